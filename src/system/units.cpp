@@ -1,0 +1,194 @@
+// Unit table over C stdio files; the console units go through iostreams so
+// that tests can substitute them.
+#include "system/units.h"
+#include "system/ftext.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <iostream>
+#include <map>
+
+namespace qel::sys {
+namespace {
+
+struct unit {
+  std::FILE* f = nullptr;
+  std::string name;
+  bool fresh = true;    // no read or write since open/rewind
+  bool writing = false;
+};
+
+std::map<int, unit>& table() {
+  static std::map<int, unit> t;
+  return t;
+}
+
+std::istream* con_in = &std::cin;
+std::ostream* con_out = &std::cout;
+
+std::string lower(std::string_view s) {
+  std::string r(rtrim(s));
+  for (auto& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isdir(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+void setconsole(std::istream* in, std::ostream* out) {
+  con_in = in ? in : &std::cin;
+  con_out = out ? out : &std::cout;
+}
+std::istream& consolein() { return *con_in; }
+std::ostream& consoleout() { return *con_out; }
+
+bool uopen(int iu, std::string_view name, std::string_view status) {
+  if (iu == stdin_unit || iu == stdout_unit) return false;
+  uclose(iu);
+  std::string path(rtrim(name));
+  // Leading blanks of a typed name do not count either.
+  std::size_t b = path.find_first_not_of(' ');
+  path = b == std::string::npos ? std::string() : path.substr(b);
+  if (path.empty() || isdir(path)) return false;
+  std::string st = lower(status);
+  std::FILE* f = nullptr;
+  if (st == "old") {
+    f = std::fopen(path.c_str(), "r+");
+    if (!f) f = std::fopen(path.c_str(), "r");
+  } else if (st == "new") {
+    f = std::fopen(path.c_str(), "wx+");   // exclusive: never overwrite
+  } else if (st == "unknown" || st.empty()) {
+    f = exists(path) ? std::fopen(path.c_str(), "r+") : std::fopen(path.c_str(), "w+");
+    if (!f && exists(path)) f = std::fopen(path.c_str(), "r");
+  } else {
+    return false;
+  }
+  if (!f) return false;
+  unit& u = table()[iu];
+  u.f = f;
+  u.name = path;
+  u.fresh = true;
+  u.writing = false;
+  return true;
+}
+
+void uclose(int iu) {
+  auto& t = table();
+  auto it = t.find(iu);
+  if (it == t.end()) return;
+  if (it->second.f) std::fclose(it->second.f);
+  t.erase(it);
+}
+
+void urewind(int iu) {
+  auto& t = table();
+  auto it = t.find(iu);
+  if (it == t.end() || !it->second.f) return;
+  std::fflush(it->second.f);
+  std::rewind(it->second.f);
+  it->second.fresh = true;
+  it->second.writing = false;
+}
+
+bool uisopen(int iu) {
+  if (iu == stdin_unit || iu == stdout_unit) return true;
+  auto& t = table();
+  auto it = t.find(iu);
+  return it != t.end() && it->second.f;
+}
+
+std::string uname(int iu) {
+  auto& t = table();
+  auto it = t.find(iu);
+  return it == t.end() ? std::string() : it->second.name;
+}
+
+rdst ureadline(int iu, std::string& line) {
+  line.clear();
+  if (iu == stdin_unit) {
+    con_out->flush();
+    if (!std::getline(*con_in, line)) {
+      return con_in->bad() ? rdst::err : rdst::eof;
+    }
+  } else {
+    auto& t = table();
+    auto it = t.find(iu);
+    if (it == t.end() || !it->second.f) return rdst::err;
+    unit& u = it->second;
+    if (u.writing) {  // switching from writing to reading needs a positioning
+      std::fflush(u.f);
+      std::fseek(u.f, 0, SEEK_CUR);
+      u.writing = false;
+    }
+    u.fresh = false;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(u.f)) != EOF) {
+      any = true;
+      if (c == '\n') break;
+      line.push_back(static_cast<char>(c));
+    }
+    if (!any) return std::ferror(u.f) ? rdst::err : rdst::eof;
+    if (c == EOF && std::ferror(u.f)) return rdst::err;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return rdst::ok;
+}
+
+void uwriteline(int iu, std::string_view line) {
+  if (iu == stdout_unit) {
+    con_out->write(line.data(), static_cast<std::streamsize>(line.size()));
+    con_out->put('\n');
+    return;
+  }
+  auto& t = table();
+  auto it = t.find(iu);
+  if (it == t.end() || !it->second.f) return;
+  unit& u = it->second;
+  if (u.fresh) {
+    // A sequential write at the start of a file replaces its old contents.
+    std::FILE* g = std::freopen(u.name.c_str(), "w+", u.f);
+    if (!g) { t.erase(it); return; }
+    u.f = g;
+    u.fresh = false;
+  } else if (!u.writing) {
+    std::fseek(u.f, 0, SEEK_CUR);
+  }
+  u.writing = true;
+  std::fwrite(line.data(), 1, line.size(), u.f);
+  std::fputc('\n', u.f);
+}
+
+void uflush(int iu) {
+  if (iu == stdout_unit) { con_out->flush(); return; }
+  auto& t = table();
+  auto it = t.find(iu);
+  if (it != t.end() && it->second.f) std::fflush(it->second.f);
+}
+
+void uflushall() {
+  con_out->flush();
+  for (auto& [iu, u] : table())
+    if (u.f) std::fflush(u.f);
+}
+
+void ucloseall() {
+  con_out->flush();
+  auto& t = table();
+  for (auto& [iu, u] : t)
+    if (u.f) std::fclose(u.f);
+  t.clear();
+}
+
+}  // namespace qel::sys

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs qel on a transcript: NAME.in is standard input, NAME.out the expected
+# standard output, NAME.status (optional) the expected exit status (default 0).
+# A folder NAME.files/ (optional) is copied into the working directory first.
+# Every PostScript file the run leaves is checked by scripts/check_ps.sh.
+set -u
+qel=$1
+tin=$2
+base=${tin%.in}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+[ -d "$base.files" ] && cp -r "$base.files/." "$work/"
+want_status=0
+[ -f "$base.status" ] && want_status=$(cat "$base.status")
+cd "$work"
+SOURCE_DATE_EPOCH=1700000000 timeout 30 "$qel" <"$tin" >"$work/stdout.txt" 2>"$work/stderr.txt"
+status=$?
+fail=0
+if [ "$status" != "$want_status" ]; then
+  echo "exit status $status, expected $want_status"; fail=1
+fi
+if ! diff -u "$base.out" "$work/stdout.txt" >"$work/diff.txt"; then
+  echo "output differs from $base.out:"; head -n 80 "$work/diff.txt"; fail=1
+fi
+if [ -s "$work/stderr.txt" ]; then
+  echo "unexpected error output:"; head -n 20 "$work/stderr.txt"; fail=1
+fi
+shopt -s nullglob
+for ps in "$work"/*.ps; do
+  if ! bash "$here/../../scripts/check_ps.sh" "$ps"; then fail=1; fi
+done
+exit $fail

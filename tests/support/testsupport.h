@@ -1,0 +1,46 @@
+// Test support: run library code with the console units on strings, and turn
+// a stop of the run into an exception the test can catch.
+#pragma once
+#include <sstream>
+#include <string>
+
+namespace qeltest {
+
+// Raised in place of the process exit while a console session is active.
+struct runstopped {
+  int status;
+};
+
+// Feeds `input` to unit 5 and collects unit 6 while alive. A stop of the run
+// throws runstopped instead of exiting.
+class console {
+ public:
+  explicit console(const std::string& input = "");
+  ~console();
+  console(const console&) = delete;
+  console& operator=(const console&) = delete;
+  std::string out() const { return out_.str(); }
+  void clear() { out_.str(""); }
+  void feed(const std::string& more);   // appends to what is left of the input
+
+ private:
+  std::istringstream in_;
+  std::ostringstream out_;
+};
+
+// A fresh temporary directory, removed with its contents at the end.
+class tempdir {
+ public:
+  tempdir();
+  ~tempdir();
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string readfile(const std::string& path);
+void writefile(const std::string& path, const std::string& text);
+
+}  // namespace qeltest

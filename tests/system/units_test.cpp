@@ -1,0 +1,49 @@
+// Unit table: open statuses, never overwriting with "new", read outcomes,
+// carriage returns, rewind.
+#include <gtest/gtest.h>
+
+#include "support/testsupport.h"
+#include "system/units.h"
+
+using namespace qel::sys;
+
+TEST(Units, StatusesAndReading) {
+  qeltest::tempdir d;
+  std::string f = d.file("a.txt");
+  EXPECT_FALSE(uopen(12, f, "old"));
+  ASSERT_TRUE(uopen(12, f, "new"));
+  uwriteline(12, "one");
+  uwriteline(12, "two");
+  uclose(12);
+  EXPECT_FALSE(uopen(12, f, "new "));           // never overwrites
+  EXPECT_EQ(qeltest::readfile(f), "one\ntwo\n");
+  ASSERT_TRUE(uopen(12, f + "   ", "old"));      // trailing blanks do not count
+  std::string l;
+  EXPECT_EQ(ureadline(12, l), rdst::ok); EXPECT_EQ(l, "one");
+  EXPECT_EQ(ureadline(12, l), rdst::ok); EXPECT_EQ(l, "two");
+  EXPECT_EQ(ureadline(12, l), rdst::eof);
+  urewind(12);
+  EXPECT_EQ(ureadline(12, l), rdst::ok); EXPECT_EQ(l, "one");
+  uclose(12);
+  EXPECT_FALSE(uisopen(12));
+  ASSERT_TRUE(uopen(50, f, "unknown"));          // rewritten from the start
+  uwriteline(50, "x");
+  uclose(50);
+  EXPECT_EQ(qeltest::readfile(f), "x\n");
+  EXPECT_FALSE(uopen(12, d.path(), "old"));      // a directory is no text file
+}
+
+TEST(Units, CarriageReturnAndConsole) {
+  qeltest::tempdir d;
+  qeltest::writefile(d.file("crlf.txt"), "a b\r\nc\r\n");
+  ASSERT_TRUE(uopen(12, d.file("crlf.txt"), "old"));
+  std::string l;
+  EXPECT_EQ(ureadline(12, l), rdst::ok); EXPECT_EQ(l, "a b");
+  EXPECT_EQ(ureadline(12, l), rdst::ok); EXPECT_EQ(l, "c");
+  uclose(12);
+  qeltest::console con("typed\n");
+  EXPECT_EQ(ureadline(5, l), rdst::ok); EXPECT_EQ(l, "typed");
+  EXPECT_EQ(ureadline(5, l), rdst::eof);
+  uwriteline(6, " out");
+  EXPECT_EQ(con.out(), " out\n");
+}
