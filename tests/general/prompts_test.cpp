@@ -5,6 +5,7 @@
 
 #include "general/dialogue.h"
 #include "general/prompts.h"
+#include "system/stop.h"
 #include "system/units.h"
 
 using namespace qel;
@@ -336,4 +337,20 @@ TEST(EndOfInput, CommandFileEndAsksAgainFromTheKeyboard) {
   EXPECT_EQ(iocom.iti, 5);
   EXPECT_FALSE(iocom.locom);
   EXPECT_EQ(con.out(), " Enter k\n" + dots + "\n Enter k\n New value =             8\n" + dots + "\n");
+}
+
+namespace {
+// A prompt on an exhausted keyboard, with the real exit of the process.
+void promptonemptykeyboard() {
+  qeltest::resetconsole();
+  console con("");
+  sys::setexithandler(nullptr);
+  int iv = 0, ierr = 0;
+  inintegdef(iv, "n", 1, ierr);
+}
+}  // namespace
+
+TEST(EndOfInputDeathTest, TheProcessEndsWithAFailureStatus) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(promptonemptykeyboard(), testing::ExitedWithCode(1), "");
 }
