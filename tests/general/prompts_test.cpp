@@ -1,6 +1,7 @@
 // Value prompts, yes/no questions and the older prompts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "general/dialogue.h"
@@ -353,4 +354,14 @@ void promptonemptykeyboard() {
 TEST(EndOfInputDeathTest, TheProcessEndsWithAFailureStatus) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(promptonemptykeyboard(), testing::ExitedWithCode(1), "");
+}
+
+TEST(ValuePrompts, DefaultThatIsNotANumberIsRefused) {
+  qeltest::resetconsole();
+  console con("\n\n0.5\n");
+  float v = std::nanf("");
+  int ierr = 0;
+  inrealvindef(v, "r", v, 0.f, 1.f, ierr);
+  EXPECT_EQ(v, 0.5f);
+  EXPECT_TRUE(has(con.out(), " r =          NaN\n outside [ 0.000, 1.000]\n"));
 }
