@@ -34,6 +34,37 @@ void starframe(std::initializer_list<std::string_view> body) {
 // logarithm plus one.
 int intdigits(float a) { return static_cast<int>(std::log10(a)) + 1; }
 
+// Integer digits d and width nt of x written with na decimals: a unit of the
+// last decimal (a little more) on either side of x decides the digits, with
+// room for the sign and the point. False when no case holds (x not a number).
+bool fixedwidth(float x, int na, int& d, int& nt) {
+  const float e = std::pow(10.0f, static_cast<float>(-na)) + 1e-7f;
+  const float xlo = x - e, xhi = x + e;
+  if (xhi <= -1.0f) {
+    d = intdigits(std::fabs(xlo));
+    nt = d + na + 2;
+  } else if (x < 0.0f) {
+    d = 1;
+    nt = na + 3;
+  } else if (xlo < 1.0f) {
+    d = 1;
+    nt = na + 2;
+  } else if (xlo >= 1.0f) {
+    d = intdigits(xhi);
+    nt = d + na + 1;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Decimals left when the width nt must fit in m columns (nt is cut to m).
+int decimalsfor(int& nt, int m, int d, int na) {
+  if (nt <= m) return na;
+  nt = m;
+  return m - d - 2;
+}
+
 // Error box of the "9" filler (intg2char, real2charf1).
 void ninesbox(const char* name, std::string_view cannot, int mchar) {
   errorhead(name, "", "");
@@ -114,27 +145,9 @@ void careafmp(textref chr, int& nt, int na, int m, float x) {
     careafmpn(chr, nt, na, x);
     return;
   }
-  const float e = std::pow(10.0f, static_cast<float>(-na)) + 1e-7f;
-  const float xlo = x - e, xhi = x + e;
-  int d;
-  if (xhi <= -1.0f) {
-    d = intdigits(std::fabs(xlo));
-    nt = d + na + 2;
-  } else if (x < 0.0f) {
-    d = 1;
-    nt = na + 3;
-  } else if (xlo < 1.0f) {
-    d = 1;
-    nt = na + 2;
-  } else {
-    d = intdigits(xhi);
-    nt = d + na + 1;
-  }
-  int dec = na;
-  if (nt > m) {
-    nt = m;
-    dec = m - d - 2;
-  }
+  int d = 0;
+  fixedwidth(x, na, d, nt);   // x is finite: a case holds
+  const int dec = decimalsfor(nt, m, d, na);
   if (dec >= 0) {
     careafmpn(chr, nt, dec, x);
     return;
@@ -151,22 +164,8 @@ void real2charf1(textref chr, int& nchar, int na, int mchar, float ra) {
     careafmpn(chr, nchar, na, ra);
     return;
   }
-  const float e = std::pow(10.0f, static_cast<float>(-na)) + 1e-7f;
-  const float xlo = ra - e, xhi = ra + e;
-  int d;
-  if (xhi <= -1.0f) {
-    d = intdigits(std::fabs(xlo));
-    nchar = d + na + 2;
-  } else if (ra < 0.0f) {
-    d = 1;
-    nchar = na + 3;
-  } else if (xlo < 1.0f) {
-    d = 1;
-    nchar = na + 2;
-  } else if (xlo >= 1.0f) {
-    d = intdigits(xhi);
-    nchar = d + na + 1;
-  } else {   // not a number
+  int d = 0;
+  if (!fixedwidth(ra, na, d, nchar)) {   // not a number
     d = 4;
     nchar = na + 5;
     errorhead("real2charf1", " 1.0", "");
@@ -175,11 +174,7 @@ void real2charf1(textref chr, int& nchar, int na, int mchar, float ra) {
     wito({"Watch for NaN or +/-Inf in output ?"});
     errortail00();
   }
-  int dec = na;
-  if (nchar > mchar) {
-    nchar = mchar;
-    dec = mchar - d - 2;
-  }
+  const int dec = decimalsfor(nchar, mchar, d, na);
   if (dec >= 0) {
     careafmpn(chr, nchar, dec, ra);
     return;

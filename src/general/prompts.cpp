@@ -89,11 +89,39 @@ void refused(const ident& id, std::string_view vnam, const std::string& value,
   errortail00();
 }
 
-// One numeric prompt with a default (integer or real), optionally ranged.
+// A numeric answer with a default: the first value of the 20-character answer
+// field, or the default when the field begins with a blank. err when it
+// cannot be read.
+template <class T>
+ansread readwithdefault(T def, T& v) {
+  std::string line;
+  ansread r = readanswer(iocom.iti, line);
+  if (r != ansread::ok) return r;
+  v = def;
+  const std::string f = answerfield(line, numfield);
+  if (takesdefault(f[0])) return ansread::ok;
+  return readfirst(f, v) == firstval::value ? ansread::ok : ansread::err;
+}
+
+// A numeric answer without a default: lines that hold no value are passed
+// over, then the first value of the line.
+template <class T>
+ansread readnodefault(int iu, T& v) {
+  std::string line;
+  ansread r;
+  do r = readanswer(iu, line);
+  while (r == ansread::ok && blankline(line));
+  if (r != ansread::ok) return r;
+  return readfirst(line, v) == firstval::value ? ansread::ok : ansread::err;
+}
+
+// One numeric prompt (integer or real), with or without a default, optionally
+// ranged.
 template <class T>
 struct numprompt {
   ident id;
   std::string_view vnam;
+  bool hasdef;
   T def;
   bool ranged;
   T lo, hi;
@@ -107,57 +135,14 @@ struct numprompt {
       if (lv2()) dotline(iocom.ito);
       wito({"Enter", name});
       if (ranged) wito({rangetext("inside  [", lotext, hitext)});
-      if (lv2()) {
+      if (hasdef && lv2()) {
         wito({"or return for default value"});
         wito({"Default =", deftext});
       }
-      std::string line;
-      ansread r = readanswer(iocom.iti, line);
-      if (r == ansread::again) continue;
       T v = def;
-      bool ok = r == ansread::ok;
-      if (ok) {
-        const std::string f = answerfield(line, numfield);
-        if (!takesdefault(f[0])) ok = readfirst(f, v) == firstval::value;
-      }
-      if (!ok) {
-        couldnotread(id, vnam);
-        continue;
-      }
-      if (ranged && outside(v, lo, hi)) {
-        refused(id, vnam, echo(v), lotext, hitext);
-        continue;
-      }
-      wito({"New value = ", echo(v)});
-      if (lv2()) dotline(iocom.ito);
-      return v;
-    }
-  }
-};
-
-// One numeric prompt without a default: lines without a value are passed over.
-template <class T>
-struct numprompt1 {
-  ident id;
-  std::string_view vnam;
-  bool ranged;
-  T lo, hi;
-  std::string lotext, hitext;
-  std::string (*echo)(T);
-
-  T run() {
-    const std::string_view name = trimmed(vnam);
-    for (;;) {
-      if (lv2()) dotline(iocom.ito);
-      wito({"Enter", name});
-      if (ranged) wito({rangetext("inside  [", lotext, hitext)});
-      std::string line;
-      ansread r;
-      do r = readanswer(iocom.iti, line);
-      while (r == ansread::ok && blankline(line));
+      ansread r = hasdef ? readwithdefault(def, v) : readnodefault(iocom.iti, v);
       if (r == ansread::again) continue;
-      T v{};
-      if (r != ansread::ok || readfirst(line, v) != firstval::value) {
+      if (r == ansread::err) {
         couldnotread(id, vnam);
         continue;
       }
@@ -186,6 +171,42 @@ const ident id_inchar1{"inchar1    ", "1.4", "08-03-2000"};
 const ident id_inlogicdef{"inlogicdef ", "1.2", "02-05-99"};
 const ident id_inlogicdef2{"inlogicdef2", "1.0", "08-03-2000"};
 const ident id_inintegdefnp{"inintegdefnp", "1.10", "07-10-96"};
+
+// The text prompts: with a default (inchardef: an 80-character answer field,
+// a leading blank takes the default) or without (inchar1: the whole line).
+void textprompt(textref v, std::string_view vnam, const std::string* def, const ident& id) {
+  const std::string_view name = trimmed(vnam);
+  for (;;) {
+    if (lv2()) dotline(iocom.ito);
+    wito({"Enter", name});
+    if (def && lv2()) {
+      wito({"or return for default value"});
+      wito({"Default =", trimmed(*def)});
+    }
+    std::string line;
+    ansread r = readanswer(iocom.iti, line);
+    if (r == ansread::again) continue;
+    if (r == ansread::err) {
+      couldnotread(id, vnam);
+      continue;
+    }
+    if (!def) {
+      v.assign(line);
+    } else {
+      const std::string f = answerfield(line, textfield);
+      if (takesdefault(f[0])) {
+        const int code = line.empty() ? 32 : static_cast<unsigned char>(line[0]);
+        wito({"ichar =", fI(code, 3), "=> use default value"});
+        v.assign(*def);
+      } else {
+        v.assign(f);
+      }
+    }
+    wito({"New value =", v.view()});
+    if (lv2()) dotline(iocom.ito);
+    return;
+  }
+}
 
 // Bounds of inrealvindef in the layout chosen by their larger magnitude.
 void realbounds(float vmin, float vmax, std::string& lo, std::string& hi) {
@@ -283,15 +304,12 @@ void oldprompt(T& v, std::string_view vnam, int iti, int ito, Show show, Read re
     colonline(ito);
     sys::uwriteline(ito, " Enter " + std::string(vnam));
     sys::uwriteline(ito, " Current   = " + show(v));
-    std::string line;
-    ansread r;
-    bool ok = false;
-    r = read(iti, line, ok);
+    const ansread r = read(iti);
     if (r == ansread::again) {
       iti = iocom.iti;
       continue;
     }
-    if (ok) {
+    if (r == ansread::ok) {
       sys::uwriteline(ito, " New value = " + show(v));
       colonline(ito);
       return;
@@ -310,45 +328,39 @@ void oldprompt(T& v, std::string_view vnam, int iti, int ito, Show show, Read re
 // A free-format number for the older prompts: empty lines are passed over.
 template <class T>
 auto oldnumber(T& v) {
-  return [&v](int iti, std::string& line, bool& ok) {
-    ansread r;
-    do r = readanswer(iti, line);
-    while (r == ansread::ok && blankline(line));
-    ok = r == ansread::ok && readfirst(line, v) == firstval::value;
-    return r;
-  };
+  return [&v](int iu) { return readnodefault(iu, v); };
 }
 }  // namespace
 
 void inintegdef(int& iv, std::string_view vnam, int ivdef, int& ierr) {
   ierr = 0;
-  numprompt<int> p{id_inintegdef, vnam, ivdef, false, 0, 0, "", "", intfield(ivdef), intfield};
+  numprompt<int> p{id_inintegdef, vnam, true, ivdef, false, 0, 0, "", "", intfield(ivdef), intfield};
   iv = p.run();
 }
 
 void ininteg1(int& iv, std::string_view vnam, int& ierr) {
   ierr = 0;
-  numprompt1<int> p{id_ininteg1, vnam, false, 0, 0, "", "", intfield};
+  numprompt<int> p{id_ininteg1, vnam, false, 0, false, 0, 0, "", "", "", intfield};
   iv = p.run();
 }
 
 void inintegvindef(int& iv, std::string_view vnam, int ivdef, int ivmin, int ivmax, int& ierr) {
   ierr = 0;
-  numprompt<int> p{id_inintegvindef, vnam, ivdef, true, ivmin, ivmax,
+  numprompt<int> p{id_inintegvindef, vnam, true, ivdef, true, ivmin, ivmax,
                    compact(ivmin), compact(ivmax), intfield(ivdef), intfield};
   iv = p.run();
 }
 
 void inintegvin1(int& iv, std::string_view vnam, int ivmin, int ivmax, int& ierr) {
   ierr = 0;
-  numprompt1<int> p{id_inintegvin1, vnam, true, ivmin, ivmax, compact(ivmin), compact(ivmax),
-                    intfield};
+  numprompt<int> p{id_inintegvin1, vnam, false, 0, true, ivmin, ivmax,
+                   compact(ivmin), compact(ivmax), "", intfield};
   iv = p.run();
 }
 
 void inrealdef(float& v, std::string_view vnam, float vdef, int& ierr) {
   ierr = 0;
-  numprompt<float> p{id_inrealdef, vnam, vdef, false, 0, 0, "", "", genfield(vdef), genfield};
+  numprompt<float> p{id_inrealdef, vnam, true, vdef, false, 0, 0, "", "", genfield(vdef), genfield};
   v = p.run();
 }
 
@@ -356,61 +368,20 @@ void inrealvindef(float& v, std::string_view vnam, float vdef, float vmin, float
   ierr = 0;
   std::string lo, hi;
   realbounds(vmin, vmax, lo, hi);
-  numprompt<float> p{id_inrealvindef, vnam, vdef, true, vmin, vmax, lo, hi,
+  numprompt<float> p{id_inrealvindef, vnam, true, vdef, true, vmin, vmax, lo, hi,
                      realdefault(vdef, v, vmin, vmax), genfield};
   v = p.run();
 }
 
 void inchardef(textref v, std::string_view vnam, std::string_view vdef, int& ierr) {
   ierr = 0;
-  const std::string name(trimmed(vnam));
   const std::string def(vdef);   // v may share its storage
-  for (;;) {
-    if (lv2()) dotline(iocom.ito);
-    wito({"Enter", name});
-    if (lv2()) {
-      wito({"or return for default value"});
-      wito({"Default =", trimmed(def)});
-    }
-    std::string line;
-    ansread r = readanswer(iocom.iti, line);
-    if (r == ansread::again) continue;
-    if (r == ansread::err) {
-      couldnotread(id_inchardef, vnam);
-      continue;
-    }
-    const std::string f = answerfield(line, textfield);
-    if (takesdefault(f[0])) {
-      const int code = line.empty() ? 32 : static_cast<unsigned char>(line[0]);
-      wito({"ichar =", fI(code, 3), "=> use default value"});
-      v.assign(def);
-    } else {
-      v.assign(f);
-    }
-    wito({"New value =", v.view()});
-    if (lv2()) dotline(iocom.ito);
-    return;
-  }
+  textprompt(v, vnam, &def, id_inchardef);
 }
 
 void inchar1(textref v, std::string_view vnam, int& ierr) {
   ierr = 0;
-  const std::string_view name = trimmed(vnam);
-  for (;;) {
-    if (lv2()) dotline(iocom.ito);
-    wito({"Enter", name});
-    std::string line;
-    ansread r = readanswer(iocom.iti, line);
-    if (r == ansread::again) continue;
-    if (r == ansread::err) {
-      couldnotread(id_inchar1, vnam);
-      continue;
-    }
-    v.assign(line);
-    wito({"New value =", v.view()});
-    if (lv2()) dotline(iocom.ito);
-    return;
-  }
+  textprompt(v, vnam, nullptr, id_inchar1);
 }
 
 void inlogicdef(bool& lrep, std::string_view question, bool ldefault, int& ierr) {
@@ -432,16 +403,10 @@ void inintegdefnp(int& iv, std::string_view vnam, int ivdef, int& ierr) {
     wito({"Enter", vnam});
     wito({"or return for default value"});
     wito({"Default =", fI(ivdef, 12)});
-    std::string line;
-    ansread r = readanswer(iocom.iti, line);
-    if (r == ansread::again) continue;
     int v = ivdef;
-    bool ok = r == ansread::ok;
-    if (ok) {
-      const std::string f = answerfield(line, numfield);
-      if (!takesdefault(f[0])) ok = readfirst(f, v) == firstval::value;
-    }
-    if (ok) {
+    ansread r = readwithdefault(ivdef, v);
+    if (r == ansread::again) continue;
+    if (r == ansread::ok) {
       iv = v;
       dotline(iocom.ito);
       return;
@@ -466,10 +431,10 @@ void ininteg(int& iv, std::string_view vnam, int iti, int ito, int& ierr) {
 void inchar(textref v, std::string_view vnam, int iti, int ito, int& ierr) {
   ierr = 0;
   oldprompt(v, vnam, iti, ito, [](textref t) { return t.str(); },
-            [v](int u, std::string& line, bool& ok) {
-              ansread r = readanswer(u, line);
-              ok = r == ansread::ok;
-              if (ok) v.assign(line);
+            [v](int iu) {
+              std::string line;
+              ansread r = readanswer(iu, line);
+              if (r == ansread::ok) v.assign(line);
               return r;
             });
 }

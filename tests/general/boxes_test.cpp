@@ -10,17 +10,14 @@
 using namespace qel;
 using qeltest::console;
 using qeltest::lines;
+using qeltest::countof;
+using qeltest::has;
 using qeltest::runstopped;
 
 namespace {
 const std::string slashes = " " + std::string(43, '/');
 const std::string stars = " " + std::string(43, '*');
 
-int countof(const std::string& s, const std::string& what) {
-  int n = 0;
-  for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-  return n;
-}
 }  // namespace
 
 TEST(Boxes, WarningBoxLayout) {
@@ -60,11 +57,8 @@ TEST(Boxes, NoPauseWhenSwitchedOff) {
 TEST(Boxes, PauseReadsTheKeyboardDuringACommandFile) {
   qeltest::resetconsole();
   qeltest::tempdir dir;
-  qeltest::writefile(dir.file("cmd"), "42\n");
   console con("\n");
-  ASSERT_TRUE(sys::uopen(15, dir.file("cmd"), "old"));
-  iocom.iti = 15;
-  iocom.locom = true;
+  ASSERT_TRUE(qeltest::usecmdfile(dir.file("cmd"), "42\n"));
   warningtail00();
   EXPECT_EQ(con.out(), " ===> HIT RETURN TO RESUME COMMANDS\n" + slashes + "\n");
   std::string line;
@@ -188,12 +182,8 @@ TEST(Outcomes, ErrorStopLevels) {
 TEST(Outcomes, QuestionAnsweredAtTheKeyboardDuringACommandFile) {
   qeltest::resetconsole();
   qeltest::tempdir dir;
-  qeltest::writefile(dir.file("cmd"), "y\n");
   console con("n\n");
-  ASSERT_TRUE(sys::uopen(15, dir.file("cmd"), "old"));
-  iocom.iti = 15;
-  iocom.locom = true;
-  iocom.lwito(2) = false;
+  ASSERT_TRUE(qeltest::usecmdfile(dir.file("cmd"), "y\n"));
   errorstop(1);   // the keyboard says no: resumes
   EXPECT_NE(con.out().find(" Default = Yes"), std::string::npos);   // shown whatever level 2 says
   std::string line;

@@ -89,16 +89,12 @@ void testhook() {
 
 TEST(Console, CommandFileEndGivesBackTheKeyboard) {
   qeltest::tempdir dir;
-  qeltest::writefile(dir.file("cmd"), "first\n");
   for (bool withhook : {false, true}) {
     qeltest::resetconsole();
     hookcalls = 0;
     if (withhook) setcmdfileeofhook(&testhook);
     console con("typed\n");
-    ASSERT_TRUE(sys::uopen(15, dir.file("cmd"), "old"));
-    iocom.iti = 15;
-    iocom.locom = true;
-    iocom.lwito(2) = false;
+    ASSERT_TRUE(qeltest::usecmdfile(dir.file("cmd"), "first\n"));
     std::string line;
     EXPECT_EQ(readanswer(iocom.iti, line), ansread::ok);
     EXPECT_EQ(line, "first");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "general/console.h"
+#include "system/units.h"
 #include "support/testsupport.h"
 
 namespace qeltest {
@@ -14,6 +15,27 @@ inline void resetconsole() {
   console quiet;
   qel::initsio();
   qel::setcmdfileeofhook(nullptr);
+}
+
+inline bool has(const std::string& s, const std::string& what) {
+  return s.find(what) != std::string::npos;
+}
+
+inline int countof(const std::string& s, const std::string& what) {
+  int n = 0;
+  for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
+  return n;
+}
+
+// A command file holding `text` becomes the standard input (unit 15), as
+// the command-file menu leaves it: level 2 off.
+inline bool usecmdfile(const std::string& path, const std::string& text) {
+  writefile(path, text);
+  if (!qel::sys::uopen(15, path, "old")) return false;
+  qel::iocom.iti = 15;
+  qel::iocom.locom = true;
+  qel::iocom.lwito(2) = false;
+  return true;
 }
 
 inline std::vector<std::string> lines(const std::string& s) {

@@ -7,11 +7,9 @@
 
 using namespace qel;
 using qeltest::console;
+using qeltest::countof;
+using qeltest::has;
 using qeltest::runstopped;
-
-namespace {
-bool has(const std::string& s, const std::string& what) { return s.find(what) != std::string::npos; }
-}  // namespace
 
 TEST(FileOpen, NewRefusesAnExistingFileAndAsksAgain) {
   qeltest::tempdir dir;

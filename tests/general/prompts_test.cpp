@@ -11,18 +11,14 @@
 
 using namespace qel;
 using qeltest::console;
+using qeltest::countof;
+using qeltest::has;
 using qeltest::runstopped;
 
 namespace {
 const std::string dots = " " + std::string(42, '.');
 
-bool has(const std::string& s, const std::string& what) { return s.find(what) != std::string::npos; }
 
-int countof(const std::string& s, const std::string& what) {
-  int n = 0;
-  for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-  return n;
-}
 
 // Runs one integer prompt with default 99 on the input given.
 int askint(const std::string& input, std::string* out = nullptr) {
@@ -325,13 +321,9 @@ TEST(EndOfInput, EveryPromptStopsOnAnExhaustedKeyboard) {
 
 TEST(EndOfInput, CommandFileEndAsksAgainFromTheKeyboard) {
   qeltest::tempdir dir;
-  qeltest::writefile(dir.file("cmd"), "\n");
   qeltest::resetconsole();
   console con("8\n");
-  ASSERT_TRUE(sys::uopen(15, dir.file("cmd"), "old"));
-  iocom.iti = 15;
-  iocom.locom = true;
-  iocom.lwito(2) = false;
+  ASSERT_TRUE(qeltest::usecmdfile(dir.file("cmd"), "\n"));
   int iv = 0, ierr = 0;
   ininteg1(iv, "k", ierr);   // the file holds only an empty line, then ends
   EXPECT_EQ(iv, 8);
