@@ -33,7 +33,7 @@ float modulr1(float x, float xbase) {
 }  // namespace
 
 void trigoset() {
-  submenuhead("trigoset", " 7.1", "15-12-2008");
+  submenuhead("trigoset   ", " 7.1", "15-12-2008");
   wito({"Initializing /trig/ block"});
   trig.pi2 = pi2single;
   trig.pi = 2.0f * trig.pi2;

@@ -44,7 +44,7 @@ void eulermatrix(float r[3][3], float theta, float phi, float psi) {
 }
 
 void cc2lln_report(int ndat, int i, float x, float y, float z, float n) {
-  warninghead("cc2lln", " 3.3", "22-04-2009");
+  warninghead("cc2lln     ", " 3.3", "22-04-2009");
   wito({"Expecting unitary V = (Vx,Vy,Vz)"});
   wito({"Loop final   index =", fI(ndat, 6)});
   wito({"Loop current index =", fI(i, 6)});
@@ -176,7 +176,7 @@ void eu2se231(float* se, const float* theta, const float* phi, const float* psi,
 
 void se1232eu(float* theta, float* phi, float* psi, float* se, int ndat, int mdat) {
   (void)mdat;
-  static const verticalnames t{"se1232eu", " 2.0", "29-09-2003", "Vertical s3", "se(3,3)"};
+  static const verticalnames t{"se1232eu   ", " 2.0", "29-09-2003", "Vertical s3", "se(3,3)"};
   for (int k = 1; k <= ndat; ++k) {
     float& cz = se33(se, 3, 3, k);
     if (!(std::fabs(cz) < 1.0f)) resetvertical(cz, k, t);
@@ -188,7 +188,7 @@ void se1232eu(float* theta, float* phi, float* psi, float* se, int ndat, int mda
 // R column 3 is se column 1, R column 1 is se column 2, R column 2 se column 3.
 void se2312eu(float* theta, float* phi, float* psi, float* se, int ndat, int mdat) {
   (void)mdat;
-  static const verticalnames t{"se2312eu", " 1.1", "20-04-2009", "Vertical s1", "se(3,1)"};
+  static const verticalnames t{"se2312eu   ", " 1.1", "20-04-2009", "Vertical s1", "se(3,1)"};
   for (int k = 1; k <= ndat; ++k) {
     float& cz = se33(se, 3, 1, k);
     if (!(std::fabs(cz) < 1.0f)) resetvertical(cz, k, t);

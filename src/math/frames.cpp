@@ -20,7 +20,7 @@ a2bblk a2b{};
 
 namespace {
 
-constexpr char smatab33_name[] = "smatab33", smatab33_version[] = "    ",
+constexpr char smatab33_name[] = "smatab33   ", smatab33_version[] = "    ",
                smatab33_date[] = "          ";
 
 void smatab33menu(float* aba) {

@@ -113,7 +113,7 @@ void vecnorm(float* vnorm, const float* va, int ndim, int ndat) {
 }
 
 void m33corth2(const float* sgt, int it1, int it2, float eps1, float eps2, int& ierr) {
-  static constexpr char name[] = "m33corth", version[] = " 7.0", date[] = "21-04-2009";
+  static constexpr char name[] = "m33corth   ", version[] = " 7.0", date[] = "21-04-2009";
   static constexpr int pairs[3][2] = {{1, 2}, {1, 3}, {2, 3}};
   static constexpr const char* labels[3] = {"angle (V1,V2) =", "angle (V1,V3) =",
                                             "angle (V2,V3) ="};

@@ -18,7 +18,7 @@ TEST_F(angles, trigosetPrintsItsHeadAndTwoLines) {
   qeltest::console con;
   trigoset();
   const std::string out = con.out();
-  EXPECT_NE(out.find(" @ subroutine trigoset\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" @ subroutine trigoset   \n"), std::string::npos) << out;
   EXPECT_NE(out.find("\n Initializing /trig/ block\n Initializing /anglerad/ block\n"),
             std::string::npos)
       << out;

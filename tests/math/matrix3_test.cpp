@@ -99,7 +99,7 @@ void skewed(float* m, float d) {
 }
 
 TEST_F(matrix3, orthogonalityCheckReportsSuspectMatrices) {
-  const std::string head = " @ subroutine m33corth";
+  const std::string head = " @ subroutine m33corth   \n";
   float m[27];
   identity(m);
   skewed(m + 9, 0.001f);
