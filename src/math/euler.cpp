@@ -110,6 +110,37 @@ void matrixtoeuler(float& theta, float& phi, float& psi, float cz, float r13, fl
   psi = cz < 0.0f ? panglerad(r11, -r21) : panglerad(r11, r21);
 }
 
+// Column orders of the axis matrices: the se column that holds R column
+// 1, 2, 3.
+struct colorder {
+  int c[3];
+};
+constexpr colorder order123{{1, 2, 3}};
+constexpr colorder order231{{2, 3, 1}};
+
+void eulerstore(float* se, const float* theta, const float* phi, const float* psi, int nd,
+                const colorder& o) {
+  for (int k = 1; k <= nd; ++k) {
+    float r[3][3];
+    eulermatrix(r, theta[k - 1], phi[k - 1], psi[k - 1]);
+    for (int j = 1; j <= 3; ++j)
+      for (int i = 1; i <= 3; ++i) se33(se, i, o.c[j - 1], k) = r[j - 1][i - 1];
+  }
+}
+
+// Euler angles of each matrix, the vertical axis cosine R(3,3) reset first
+// when it lies beyond +-1.
+void eulerangles(float* theta, float* phi, float* psi, float* se, int ndat, const colorder& o,
+                 const verticalnames& t) {
+  const int c1 = o.c[0], c2 = o.c[1], c3 = o.c[2];
+  for (int k = 1; k <= ndat; ++k) {
+    float& cz = se33(se, 3, c3, k);
+    if (!(std::fabs(cz) < 1.0f)) resetvertical(cz, k, t);
+    matrixtoeuler(theta[k - 1], phi[k - 1], psi[k - 1], cz, se33(se, 1, c3, k), se33(se, 2, c3, k),
+                  se33(se, 3, c1, k), se33(se, 3, c2, k), se33(se, 1, c1, k), se33(se, 2, c1, k));
+  }
+}
+
 }  // namespace
 
 void ll2ccn(float* x1, float* y1, float* z1, const float* lon, const float* lat, int nd) {
@@ -155,46 +186,24 @@ void cc2lln(float* lon, float* lat, const float* x1, const float* y1, const floa
 
 void eu2se123(float* se, const float* theta, const float* phi, const float* psi, int nd, int md) {
   (void)md;
-  for (int k = 1; k <= nd; ++k) {
-    float r[3][3];
-    eulermatrix(r, theta[k - 1], phi[k - 1], psi[k - 1]);
-    for (int j = 1; j <= 3; ++j)
-      for (int i = 1; i <= 3; ++i) se33(se, i, j, k) = r[j - 1][i - 1];
-  }
+  eulerstore(se, theta, phi, psi, nd, order123);
 }
 
 void eu2se231(float* se, const float* theta, const float* phi, const float* psi, int nd, int md) {
   (void)md;
-  static constexpr int rcol[3] = {3, 1, 2};   // R column held in se column j
-  for (int k = 1; k <= nd; ++k) {
-    float r[3][3];
-    eulermatrix(r, theta[k - 1], phi[k - 1], psi[k - 1]);
-    for (int j = 1; j <= 3; ++j)
-      for (int i = 1; i <= 3; ++i) se33(se, i, j, k) = r[rcol[j - 1] - 1][i - 1];
-  }
+  eulerstore(se, theta, phi, psi, nd, order231);
 }
 
 void se1232eu(float* theta, float* phi, float* psi, float* se, int ndat, int mdat) {
   (void)mdat;
   static const verticalnames t{"se1232eu   ", " 2.0", "29-09-2003", "Vertical s3", "se(3,3)"};
-  for (int k = 1; k <= ndat; ++k) {
-    float& cz = se33(se, 3, 3, k);
-    if (!(std::fabs(cz) < 1.0f)) resetvertical(cz, k, t);
-    matrixtoeuler(theta[k - 1], phi[k - 1], psi[k - 1], cz, se33(se, 1, 3, k), se33(se, 2, 3, k),
-                  se33(se, 3, 1, k), se33(se, 3, 2, k), se33(se, 1, 1, k), se33(se, 2, 1, k));
-  }
+  eulerangles(theta, phi, psi, se, ndat, order123, t);
 }
 
-// R column 3 is se column 1, R column 1 is se column 2, R column 2 se column 3.
 void se2312eu(float* theta, float* phi, float* psi, float* se, int ndat, int mdat) {
   (void)mdat;
   static const verticalnames t{"se2312eu   ", " 1.1", "20-04-2009", "Vertical s1", "se(3,1)"};
-  for (int k = 1; k <= ndat; ++k) {
-    float& cz = se33(se, 3, 1, k);
-    if (!(std::fabs(cz) < 1.0f)) resetvertical(cz, k, t);
-    matrixtoeuler(theta[k - 1], phi[k - 1], psi[k - 1], cz, se33(se, 1, 1, k), se33(se, 2, 1, k),
-                  se33(se, 3, 2, k), se33(se, 3, 3, k), se33(se, 1, 2, k), se33(se, 2, 2, k));
-  }
+  eulerangles(theta, phi, psi, se, ndat, order231, t);
 }
 
 void eu2neu(float* theta, float* phi, float* psi, int nd) {
