@@ -178,6 +178,10 @@ TEST_F(euler, verticalAxisResetBoxes) {
     EXPECT_EQ(t, 0.0f);
     EXPECT_EQ(p, r.cz > 0.0f ? 0.0f : anglerad.pi1o1);
     EXPECT_NEAR(s, 0.9f, tol) << r.cz;
+    // The angles rebuild the matrix (with the cosine reset).
+    float back[9];
+    eu2se123(back, &t, &p, &s, 1, 1);
+    expectsamematrix(back, want, tol, std::to_string(r.cz));
     if (*r.box == '\0') {
       EXPECT_EQ(out, "") << r.cz;
       continue;
@@ -188,10 +192,6 @@ TEST_F(euler, verticalAxisResetBoxes) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("HIT RETURN TO CONTINUE"), std::string::npos);
-    // The angles rebuild the matrix (with the cosine reset).
-    float back[9];
-    eu2se123(back, &t, &p, &s, 1, 1);
-    expectsamematrix(back, want, tol, std::to_string(r.cz));
   }
 }
 
