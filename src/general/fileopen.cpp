@@ -1,0 +1,58 @@
+// Opening of every file: announcement, name prompt in the interactive mode,
+// retry or stop on failure. A typed name is kept whole until it is opened.
+#include "general/fileopen.h"
+
+#include <string>
+
+#include "general/boxes.h"
+#include "general/console.h"
+#include "general/conv.h"
+#include "general/prompts.h"
+#include "system/fmt.h"
+#include "system/stop.h"
+#include "system/units.h"
+
+namespace qel {
+namespace {
+constexpr const char* name = "opef2      ";
+constexpr const char* version = "4.3 ";
+constexpr const char* date = "16-06-2010";
+constexpr int labellen = 40;
+constexpr int namelen = 80;   // a text answer
+}  // namespace
+
+void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, int inter) {
+  const std::string_view what = trimmed(expl);
+  ftext<labellen> label(std::string(what) + " file name");
+  // The name worked on holds a whole typed answer even when fnam is shorter.
+  ftext<namelen> path(fnam.view());
+  for (;;) {
+    submenuhead(name, version, date);
+    wito({"OPENING", what, "FILE"});
+    menutail();
+    if (inter == 0) {
+      int ierr = 0;
+      const std::string def = path.trim();
+      inchardef(path, label, def, ierr);
+    }
+    if (sys::uopen(iu, path, stat)) {
+      fnam.assign(path);
+      return;
+    }
+    const std::string shown = path.trim();
+    if (inter == 1) {
+      errorhead(name, version, date);
+      wito({"COULD NOT OPEN FILE", shown});
+      wito({"for unit =", sys::fI(iu, 4)});
+      wito({"===> STOPPING EXECUTION"});
+      errortail00();
+      sys::stoprun("", 1);
+    }
+    warninghead(name, version, date);
+    wito({"COULD NOT OPEN FILE", shown});
+    wito({"===> RETRYING"});
+    warningtail00();
+  }
+}
+
+}  // namespace qel

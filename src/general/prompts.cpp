@@ -1,0 +1,470 @@
+// Value prompts, yes/no questions and the older prompts. Each asks on ito,
+// reads one answer line through readanswer and asks again until the answer is
+// usable; a command file that ends hands the question back to the keyboard.
+#include "general/prompts.h"
+
+#include <cmath>
+#include <string>
+
+#include "general/boxes.h"
+#include "general/console.h"
+#include "general/conv.h"
+#include "system/fmt.h"
+#include "system/units.h"
+#include "system/freeread.h"
+
+namespace qel {
+namespace {
+using sys::fF;
+using sys::fG;
+using sys::fI;
+
+constexpr int numfield = 20;    // answer field of the numeric prompts
+constexpr int textfield = 80;   // answer field of the text prompt
+
+bool lv2() { return iocom.lwito(2); }
+
+// Identity of a prompt, handed to its error box.
+struct ident {
+  const char* name;
+  const char* version;
+  const char* date;
+};
+
+// Outcome of taking the first value of an answer.
+enum class firstval { value, none, bad };
+
+// The first free-format value of s into v. An answer whose first value is
+// empty (a leading comma or slash, "r*") gives no value: it cannot be read.
+template <class T>
+firstval readfirst(std::string_view s, T& v) {
+  T a = T(0), b = T(1);
+  sys::rdst ra = sys::freeread(s, {a});
+  sys::rdst rb = sys::freeread(s, {b});
+  if (ra == sys::rdst::err || rb == sys::rdst::err) return firstval::bad;
+  if (ra != sys::rdst::ok || rb != sys::rdst::ok) return firstval::none;
+  if (!(a == b)) return firstval::none;   // the target kept what it had
+  v = a;
+  return firstval::value;
+}
+
+bool blankline(std::string_view s) { return s.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The answer field: the first n characters of the line, blank-padded.
+std::string answerfield(const std::string& line, int n) {
+  std::string f = line.substr(0, static_cast<std::size_t>(n));
+  f.resize(static_cast<std::size_t>(n), ' ');
+  return f;
+}
+
+bool takesdefault(char c) { return c == ' ' || c == '\n' || c == '\r'; }
+
+void couldnotread(const ident& id, std::string_view vnam) {
+  errorhead(id.name, id.version, id.date);
+  wito({"could not read", trimmed(vnam)});
+  wito({"==> RETRYING"});
+  errortail00();
+}
+
+// Range line layout: "inside  [" lo "," hi "]" without blanks.
+std::string rangetext(const char* head, const std::string& lo, const std::string& hi) {
+  return std::string(head) + lo + "," + hi + "]";
+}
+
+std::string compact(int v) { return std::to_string(v); }
+
+// A value outside its range: the refusal box.
+void refused(const ident& id, std::string_view vnam, const std::string& value,
+             const std::string& lo, const std::string& hi) {
+  errorhead(id.name, id.version, id.date);
+  wito({std::string(trimmed(vnam)) + " =", value});
+  wito({rangetext("outside [", lo, hi)});
+  errortail00();
+}
+
+// One numeric prompt with a default (integer or real), optionally ranged.
+template <class T>
+struct numprompt {
+  ident id;
+  std::string_view vnam;
+  T def;
+  bool ranged;
+  T lo, hi;
+  std::string lotext, hitext;                 // bounds as shown
+  std::string deftext;                        // default as shown
+  std::string (*echo)(T);                     // value as echoed and refused
+
+  T run() {
+    const std::string_view name = trimmed(vnam);
+    for (;;) {
+      if (lv2()) dotline(iocom.ito);
+      wito({"Enter", name});
+      if (ranged) wito({rangetext("inside  [", lotext, hitext)});
+      if (lv2()) {
+        wito({"or return for default value"});
+        wito({"Default =", deftext});
+      }
+      std::string line;
+      ansread r = readanswer(iocom.iti, line);
+      if (r == ansread::again) continue;
+      T v = def;
+      bool ok = r == ansread::ok;
+      if (ok) {
+        const std::string f = answerfield(line, numfield);
+        if (!takesdefault(f[0])) ok = readfirst(f, v) == firstval::value;
+      }
+      if (!ok) {
+        couldnotread(id, vnam);
+        continue;
+      }
+      if (ranged && !(v >= lo && v <= hi)) {
+        refused(id, vnam, echo(v), lotext, hitext);
+        continue;
+      }
+      wito({"New value = ", echo(v)});
+      if (lv2()) dotline(iocom.ito);
+      return v;
+    }
+  }
+};
+
+// One numeric prompt without a default: lines without a value are passed over.
+template <class T>
+struct numprompt1 {
+  ident id;
+  std::string_view vnam;
+  bool ranged;
+  T lo, hi;
+  std::string lotext, hitext;
+  std::string (*echo)(T);
+
+  T run() {
+    const std::string_view name = trimmed(vnam);
+    for (;;) {
+      if (lv2()) dotline(iocom.ito);
+      wito({"Enter", name});
+      if (ranged) wito({rangetext("inside  [", lotext, hitext)});
+      std::string line;
+      ansread r;
+      do r = readanswer(iocom.iti, line);
+      while (r == ansread::ok && blankline(line));
+      if (r == ansread::again) continue;
+      T v{};
+      if (r != ansread::ok || readfirst(line, v) != firstval::value) {
+        couldnotread(id, vnam);
+        continue;
+      }
+      if (ranged && !(v >= lo && v <= hi)) {
+        refused(id, vnam, echo(v), lotext, hitext);
+        continue;
+      }
+      wito({"New value = ", echo(v)});
+      if (lv2()) dotline(iocom.ito);
+      return v;
+    }
+  }
+};
+
+std::string intfield(int v) { return fI(v, 12); }
+std::string genfield(float v) { return fG(v, 12, 6); }
+
+const ident id_inintegdef{"inintegdef ", "1.3", "08-03-2000"};
+const ident id_ininteg1{"ininteg1   ", "1.1", "08-03-2000"};
+const ident id_inintegvindef{"inintegvind", "1.3", "08-03-2000"};
+const ident id_inintegvin1{"inintegvin1", "1.1", "08-03-2000"};
+const ident id_inrealdef{"inrealdef  ", "1.2", "08-03-2000"};
+const ident id_inrealvindef{"inrealvinde", "1.5", "15-11-2005"};
+const ident id_inchardef{"inchardef  ", "1.4", "08-03-2000"};
+const ident id_inchar1{"inchar1    ", "1.4", "08-03-2000"};
+const ident id_inlogicdef{"inlogicdef ", "1.2", "02-05-99"};
+const ident id_inlogicdef2{"inlogicdef2", "1.0", "08-03-2000"};
+const ident id_inintegdefnp{"inintegdefnp", "1.10", "07-10-96"};
+
+// Bounds of inrealvindef in the layout chosen by their larger magnitude.
+void realbounds(float vmin, float vmax, std::string& lo, std::string& hi) {
+  const float m = std::fmax(std::fabs(vmin), std::fabs(vmax));
+  if (m < 10.0f) { lo = fF(vmin, 6, 3); hi = fF(vmax, 6, 3); }
+  else if (m < 100.0f) { lo = fF(vmin, 7, 3); hi = fF(vmax, 7, 3); }
+  else if (m < 1000.0f) { lo = fF(vmin, 7, 2); hi = fF(vmax, 7, 2); }
+  else if (m < 1e6f) { lo = fF(vmin, 9, 1); hi = fF(vmax, 7, 2); }
+  else if (m < 1e10f) { lo = fF(vmin, 13, 1); hi = fF(vmax, 11, 1); }
+  else { lo = fG(vmin, 20, 1); hi = fF(vmax, 15, 6); }
+}
+
+// Default of inrealvindef in the layout chosen by the largest magnitude.
+std::string realdefault(float vdef, float v, float vmin, float vmax) {
+  const float m2 = std::fmax(std::fmax(std::fabs(vmin), std::fabs(vmax)),
+                             std::fmax(std::fabs(vdef), std::fabs(v)));
+  if (m2 < 10.0f) return fF(vdef, 6, 3);
+  if (m2 < 100.0f) return fF(vdef, 7, 3);
+  if (m2 < 1000.0f) return fF(vdef, 7, 2);
+  return fG(vdef, 20, 1);
+}
+
+// Yes/no question on the units given.
+struct yesno {
+  ident id;
+  int iti, ito;
+  bool gated;   // lines other than the question and the echo follow level 2
+
+  void help() {
+    static const char* const lines[] = {"   To         type           ",
+                                        "-----------------------------",
+                                        "get help      h or H         ",
+                                        "answer Yes    y or Y or 1    ",
+                                        "answer No     n or N or 0    ",
+                                        "use default   Carriage Return"};
+    submenuhead(id.name, id.version, id.date);
+    for (const char* l : lines) sys::wline(ito, {l});
+    menutail();
+  }
+
+  bool ask(std::string_view question, bool ldefault) {
+    const char* deftext = ldefault ? "Yes" : "No ";
+    const bool verbose = !gated || lv2();
+    if (!gated) dotline(ito);   // written once, before the first asking
+    for (;;) {
+      if (gated && lv2()) dotline(ito);
+      sys::wline(ito, {trimmed(question), "?"});
+      if (verbose) {
+        sys::wline(ito, {"Enter", "(0/1)(n/y)(N/Y)"});
+        sys::wline(ito, {"or return for default value or h for help"});
+        sys::wline(ito, {"Default =", deftext});
+      }
+      std::string line;
+      ansread r = readanswer(iti, line);
+      if (r == ansread::again) {
+        iti = iocom.iti;   // the command file ended: the keyboard answers
+        continue;
+      }
+      if (r == ansread::err) {
+        errorhead(id.name, id.version, id.date);
+        wito({"could not read answer to", question});
+        wito({"==> WILL ASK QUESTION AGAIN"});
+        errortail00();
+        continue;
+      }
+      const char c = line.empty() ? ' ' : line[0];
+      bool lrep;
+      if (c == 'y' || c == 'Y' || c == '1') lrep = true;
+      else if (c == 'n' || c == 'N' || c == '0') lrep = false;
+      else if (takesdefault(c)) lrep = ldefault;
+      else if (c == 'h' || c == 'H') { help(); continue; }
+      else {
+        errorhead(id.name, id.version, id.date);
+        wito({"incorrect answer:", std::string(1, c)});
+        wito({"==> WILL ASK QUESTION AGAIN"});
+        errortail00();
+        help();
+        continue;
+      }
+      sys::wline(ito, {"New value = ", lrep ? "Yes" : "No "});
+      if (verbose) dotline(ito);
+      return lrep;
+    }
+  }
+};
+
+// The colon line of the older prompts on unit iu.
+void colonline(int iu) { sys::wline(iu, {sys::repeat(':', 35)}); }
+
+// The older prompts inreal, ininteg, inchar: show the current value, read a
+// new one, report an unreadable answer in a box of their own, no pause.
+template <class T, class Show, class Read>
+void oldprompt(T& v, std::string_view vnam, int iti, int ito, Show show, Read read) {
+  for (;;) {
+    colonline(ito);
+    sys::uwriteline(ito, " Enter " + std::string(vnam));
+    sys::uwriteline(ito, " Current   = " + show(v));
+    std::string line;
+    ansread r;
+    bool ok = false;
+    r = read(iti, line, ok);
+    if (r == ansread::again) {
+      iti = iocom.iti;
+      continue;
+    }
+    if (ok) {
+      sys::uwriteline(ito, " New value = " + show(v));
+      colonline(ito);
+      return;
+    }
+    const std::string stars(35, '*');
+    sys::wline(ito, {stars});
+    sys::wline(ito, {"*              ERROR              *"});
+    sys::wline(ito, {stars});
+    sys::wline(ito, {"          could not read           "});
+    sys::wline(ito, {sys::fA(vnam, 35)});
+    sys::wline(ito, {"             RETRYING              "});
+    sys::wline(ito, {stars});
+  }
+}
+
+// A free-format number for the older prompts: empty lines are passed over.
+template <class T>
+auto oldnumber(T& v) {
+  return [&v](int iti, std::string& line, bool& ok) {
+    ansread r;
+    do r = readanswer(iti, line);
+    while (r == ansread::ok && blankline(line));
+    ok = r == ansread::ok && readfirst(line, v) == firstval::value;
+    return r;
+  };
+}
+}  // namespace
+
+void inintegdef(int& iv, std::string_view vnam, int ivdef, int& ierr) {
+  ierr = 0;
+  numprompt<int> p{id_inintegdef, vnam, ivdef, false, 0, 0, "", "", intfield(ivdef), intfield};
+  iv = p.run();
+}
+
+void ininteg1(int& iv, std::string_view vnam, int& ierr) {
+  ierr = 0;
+  numprompt1<int> p{id_ininteg1, vnam, false, 0, 0, "", "", intfield};
+  iv = p.run();
+}
+
+void inintegvindef(int& iv, std::string_view vnam, int ivdef, int ivmin, int ivmax, int& ierr) {
+  ierr = 0;
+  numprompt<int> p{id_inintegvindef, vnam, ivdef, true, ivmin, ivmax,
+                   compact(ivmin), compact(ivmax), intfield(ivdef), intfield};
+  iv = p.run();
+}
+
+void inintegvin1(int& iv, std::string_view vnam, int ivmin, int ivmax, int& ierr) {
+  ierr = 0;
+  numprompt1<int> p{id_inintegvin1, vnam, true, ivmin, ivmax, compact(ivmin), compact(ivmax),
+                    intfield};
+  iv = p.run();
+}
+
+void inrealdef(float& v, std::string_view vnam, float vdef, int& ierr) {
+  ierr = 0;
+  numprompt<float> p{id_inrealdef, vnam, vdef, false, 0, 0, "", "", genfield(vdef), genfield};
+  v = p.run();
+}
+
+void inrealvindef(float& v, std::string_view vnam, float vdef, float vmin, float vmax, int& ierr) {
+  ierr = 0;
+  std::string lo, hi;
+  realbounds(vmin, vmax, lo, hi);
+  numprompt<float> p{id_inrealvindef, vnam, vdef, true, vmin, vmax, lo, hi,
+                     realdefault(vdef, v, vmin, vmax), genfield};
+  v = p.run();
+}
+
+void inchardef(textref v, std::string_view vnam, std::string_view vdef, int& ierr) {
+  ierr = 0;
+  const std::string name(trimmed(vnam));
+  const std::string def(vdef);   // v may share its storage
+  for (;;) {
+    if (lv2()) dotline(iocom.ito);
+    wito({"Enter", name});
+    if (lv2()) {
+      wito({"or return for default value"});
+      wito({"Default =", trimmed(def)});
+    }
+    std::string line;
+    ansread r = readanswer(iocom.iti, line);
+    if (r == ansread::again) continue;
+    if (r == ansread::err) {
+      couldnotread(id_inchardef, vnam);
+      continue;
+    }
+    const std::string f = answerfield(line, textfield);
+    if (takesdefault(f[0])) {
+      const int code = line.empty() ? 32 : static_cast<unsigned char>(line[0]);
+      wito({"ichar =", fI(code, 3), "=> use default value"});
+      v.assign(def);
+    } else {
+      v.assign(f);
+    }
+    wito({"New value =", v.view()});
+    if (lv2()) dotline(iocom.ito);
+    return;
+  }
+}
+
+void inchar1(textref v, std::string_view vnam, int& ierr) {
+  ierr = 0;
+  const std::string_view name = trimmed(vnam);
+  for (;;) {
+    if (lv2()) dotline(iocom.ito);
+    wito({"Enter", name});
+    std::string line;
+    ansread r = readanswer(iocom.iti, line);
+    if (r == ansread::again) continue;
+    if (r == ansread::err) {
+      couldnotread(id_inchar1, vnam);
+      continue;
+    }
+    v.assign(line);
+    wito({"New value =", v.view()});
+    if (lv2()) dotline(iocom.ito);
+    return;
+  }
+}
+
+void inlogicdef(bool& lrep, std::string_view question, bool ldefault, int& ierr) {
+  ierr = 0;
+  yesno q{id_inlogicdef, iocom.iti, iocom.ito, true};
+  lrep = q.ask(question, ldefault);
+}
+
+void inlogicdef2(bool& lrep, std::string_view question, bool ldefault, int iti, int ito, int& ierr) {
+  ierr = 0;
+  yesno q{id_inlogicdef2, iti, ito, false};
+  lrep = q.ask(question, ldefault);
+}
+
+void inintegdefnp(int& iv, std::string_view vnam, int ivdef, int& ierr) {
+  ierr = 0;
+  dotline(iocom.ito);
+  for (;;) {
+    wito({"Enter", vnam});
+    wito({"or return for default value"});
+    wito({"Default =", fI(ivdef, 12)});
+    std::string line;
+    ansread r = readanswer(iocom.iti, line);
+    if (r == ansread::again) continue;
+    int v = ivdef;
+    bool ok = r == ansread::ok;
+    if (ok) {
+      const std::string f = answerfield(line, numfield);
+      if (!takesdefault(f[0])) ok = readfirst(f, v) == firstval::value;
+    }
+    if (ok) {
+      iv = v;
+      dotline(iocom.ito);
+      return;
+    }
+    errorhead(id_inintegdefnp.name, id_inintegdefnp.version, id_inintegdefnp.date);
+    wito({"could not read", vnam});
+    wito({"             RETRYING              "});
+    errortail0(0);
+  }
+}
+
+void inreal(float& v, std::string_view vnam, int iti, int ito, int& ierr) {
+  ierr = 0;
+  oldprompt(v, vnam, iti, ito, [](float x) { return fF(x, 15, 6); }, oldnumber(v));
+}
+
+void ininteg(int& iv, std::string_view vnam, int iti, int ito, int& ierr) {
+  ierr = 0;
+  oldprompt(iv, vnam, iti, ito, [](int x) { return fI(x, 12); }, oldnumber(iv));
+}
+
+void inchar(textref v, std::string_view vnam, int iti, int ito, int& ierr) {
+  ierr = 0;
+  oldprompt(v, vnam, iti, ito, [](textref t) { return t.str(); },
+            [v](int u, std::string& line, bool& ok) {
+              ansread r = readanswer(u, line);
+              ok = r == ansread::ok;
+              if (ok) v.assign(line);
+              return r;
+            });
+}
+
+}  // namespace qel
