@@ -1,7 +1,7 @@
 // Console dialogue used by the column file reader: frames, boxes, prompts,
-// range check, file opening and default names, behind one thin layer so the
-// reader's procedures read as their dialogue. Lines go to the standard output
-// unit, each item after one blank.
+// range check, file opening and default names, through the console layer,
+// with the identity texts of each procedure in one record. Lines go to the
+// standard output unit, each item after one blank.
 #pragma once
 #include <initializer_list>
 #include <string>
