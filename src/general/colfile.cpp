@@ -14,8 +14,6 @@ using cfdlg::msg;
 
 const cfdlg::ident idrr{"readreal6", "3.2", "15-01-2008"};
 
-enum class step { open, header };
-
 }  // namespace
 
 void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, int in,
@@ -36,47 +34,50 @@ void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, i
   cfdlg::cinvin(intera, 0, 5, "readreal6", "inter", st);
   const bool evenmode = intera % 2 == 0;
   auto fn = [&] { return fnam.trim(); };
+  // The head of the error box naming the failed step; the retry menu ends it.
   auto failed = [&](std::string_view what) {
     cfdlg::errhead(idrr);
     msg({what});
+    return false;
   };
 
-  step next = step::open;
-  for (;;) {
-    if (next == step::open) cfdlg::opef2(fnam, expl, in, "old", evenmode ? 0 : 1);
+  // One pass from the header step on the open file: true when the call is
+  // over (read, or left without reading), false when the retry menu follows.
+  auto pass = [&]() -> bool {
     st = 0;
     sfheader1(st, idispa, iskipa, ititlea, iheadera, fnam, in, intera);
-    if (st == 1) {
-      failed("WHILE READING HEADER LINES");
-    } else if (getftitle1(st, title, fnam, in, readrealsetup.ititle, 0), st == 1) {
-      failed("WHILE READING TITLE");
-    } else if (scol2var2(st, jcola, jfcola, namvara, nvara, mvara, namrcol, nrcol, mrcol, fnam,
-                         in, imodifa, intera),
-               st == 1) {
-      failed("WHILE READING COLUMN HEADERS");
-    } else {
-      int icho = 1000;
-      if (evenmode) {
-        cfdlg::menuhead(idrr);
-        msg({"READ AND EXIT ..................1000"});
-        msg({"EXIT WITHOUT READING .............99"});
-        cfdlg::menutail();
-        icho = cfdlg::askint("your choice", 1000);
-      }
-      if (icho == 1000) {
-        getfreal(st, nline, nrcol, rdat, mline, mrcol, fnam, in, intera);
-        if (st != 1) return;
-        failed("WHILE READING DATA");
-      } else if (icho == 99) {
-        sys::uclose(in);
-        cfdlg::menuhead(idrr);
-        msg({"EXITING WITHOUT READING DATA FILE"});
-        msg({"input file", fn(), "closed"});
-        cfdlg::menutail();
-        ierra = 1;
-        return;
-      }
+    if (st == 1) return failed("WHILE READING HEADER LINES");
+    getftitle1(st, title, fnam, in, readrealsetup.ititle, 0);
+    if (st == 1) return failed("WHILE READING TITLE");
+    scol2var2(st, jcola, jfcola, namvara, nvara, mvara, namrcol, nrcol, mrcol, fnam, in, imodifa,
+              intera);
+    if (st == 1) return failed("WHILE READING COLUMN HEADERS");
+    int icho = 1000;
+    if (evenmode) {
+      cfdlg::menuhead(idrr);
+      msg({"READ AND EXIT ..................1000"});
+      msg({"EXIT WITHOUT READING .............99"});
+      cfdlg::menutail();
+      icho = cfdlg::askint("your choice", 1000);
     }
+    if (icho == 1000) {
+      getfreal(st, nline, nrcol, rdat, mline, mrcol, fnam, in, intera);
+      return st != 1 || failed("WHILE READING DATA");
+    }
+    if (icho != 99) return false;   // straight to the retry menu
+    sys::uclose(in);
+    cfdlg::menuhead(idrr);
+    msg({"EXITING WITHOUT READING DATA FILE"});
+    msg({"input file", fn(), "closed"});
+    cfdlg::menutail();
+    ierra = 1;
+    return true;
+  };
+
+  bool reopen = true;
+  for (;;) {
+    if (reopen) cfdlg::opef2(fnam, expl, in, "old", evenmode ? 0 : 1);
+    if (pass()) return;
     // Retry menu.
     msg({"IN FILE:", fn()});
     msg({"------------------------------"});
@@ -88,13 +89,13 @@ void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, i
     if (icho == 1) {
       sys::urewind(in);
       msg({"input file", fn(), "rewound"});
-      next = step::header;
+      reopen = false;
       continue;
     }
     sys::uclose(in);
     msg({"input file", fn(), "closed"});
     if (icho == 0) {
-      next = step::open;
+      reopen = true;
       continue;
     }
     ierra = 1;

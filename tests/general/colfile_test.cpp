@@ -256,3 +256,52 @@ TEST(ColumnFile, StoredModesTakeTheLastAcceptedSettings) {
   EXPECT_EQ(b.iskip, 2);
   EXPECT_EQ(b.rdat(1, 3), 2.5f);
 }
+
+TEST(ColumnFile, RecordReaderResetsAnArrayColumnAndReportsHeaderLines) {
+  caller c(fixture("short.txt"), 2);
+  readrealsetup.iskip = 2; readrealsetup.ititle = 1;
+  readrealsetup.nvar = 2; readrealsetup.nfcol = 2;
+  readrealsetup.jcol(1) = 1; readrealsetup.jfcol(1) = 2;
+  readrealsetup.jcol(2) = 9; readrealsetup.jfcol(2) = 1;   // beyond the 8 columns
+  {
+    ASSERT_TRUE(sys::uopen(in, c.fnam.view(), "old"));
+    qeltest::console con("\n");
+    int ierr = -1;
+    getfreal(ierr, c.nline, c.nrcol, c.rdat.col(1), c.mline, c.mcol, c.fnam, in, 0);
+    EXPECT_EQ(ierr, 2);
+    EXPECT_EQ(c.nline, 2);
+    EXPECT_EQ(c.nrcol, 8);
+    EXPECT_EQ(readrealsetup.jcol(2), 8);
+    EXPECT_EQ(c.rdat(2, 8), 3.0f);
+    EXPECT_EQ(c.rdat(2, 1), 4.0f);
+    EXPECT_FALSE(sys::uisopen(in));
+    const std::string out = con.out();
+    EXPECT_THAT(out, HasSubstr(" ==> RESET array col nb =   8\n"));
+    EXPECT_THAT(out, HasSubstr(" Title: Short file\n"));
+    EXPECT_THAT(out, HasSubstr(" Could read up to:    12 lines\n"));
+    EXPECT_THAT(out, HasSubstr(" Actually used   :   8 columns\n"));
+  }
+  {
+    // More header lines than the file has: the file stays open, rewound.
+    readrealsetup.iskip = 6;
+    ASSERT_TRUE(sys::uopen(in, c.fnam.view(), "old"));
+    qeltest::console con("\n");
+    int ierr = -1;
+    getfreal(ierr, c.nline, c.nrcol, c.rdat.col(1), c.mline, c.mcol, c.fnam, in, 1);
+    EXPECT_EQ(ierr, 1);
+    EXPECT_THAT(con.out(), HasSubstr(" WHILE READING   5 th HEADER LINE"));
+    EXPECT_TRUE(sys::uisopen(in));
+    sys::uclose(in);
+  }
+}
+
+TEST(ColumnFile, ModeOutOfRangeGoesOnWhenTheUserSaysSo) {
+  // Reported by the driver, the header set-up and the correspondence alike.
+  qeltest::console con("n\n\nn\n\nn\n\n");
+  caller c(fixture("faults.txt"));
+  c.read(7);
+  EXPECT_EQ(c.ierr, 0);
+  EXPECT_EQ(c.nline, 6);
+  EXPECT_THAT(con.out(), HasSubstr("inter ="));
+  EXPECT_EQ(count(con.out(), "TWILIGHT ZONE"), 3);
+}
