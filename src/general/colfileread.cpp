@@ -64,6 +64,26 @@ int skiplines(int iu, int n) {
 
 bool even(int mode) { return mode % 2 == 0; }
 
+// Reads n values from header line iline, after passing over the lines before
+// it, and rewinds the file. A failure opens the error box of `id` with the
+// line that failed: 2 for a line before (`skiplabel`), 1 for the line itself
+// (`readlabel`); 0 on success.
+int readheaderline(int in, int iline, int n, const itemof& item, const cfdlg::ident& id,
+                   std::string_view skiplabel, std::string_view readlabel) {
+  int ierr = 0;
+  if (int i = skiplines(in, iline - 1)) {
+    ierr = 2;
+    cfdlg::errhead(id);
+    msg({ln(skiplabel, i), "th LINE"});
+  } else if (readunit(in, n, item) != rdst::ok) {
+    ierr = 1;
+    cfdlg::errhead(id);
+    msg({ln(readlabel, iline), "th LINE"});
+  }
+  sys::urewind(in);
+  return ierr;
+}
+
 }  // namespace
 
 void getftitle1(int& ierr, textref title, std::string_view fnam, int in, int ititle, int inter) {
@@ -80,16 +100,8 @@ void getftitle1(int& ierr, textref title, std::string_view fnam, int in, int iti
     cfdlg::warntail();
     return;
   }
-  if (int i = skiplines(in, ititle - 1)) {
-    ierr = 2;
-    cfdlg::errhead(idtitle);
-    msg({ln("READING ERROR WHILE SKIPPING", i), "th LINE"});
-  } else if (readunit(in, 1, [&](int) { return sys::fitem(title); }) != rdst::ok) {
-    ierr = 1;
-    cfdlg::errhead(idtitle);
-    msg({ln("WHILE TRYING TO READ TITLE IN", ititle), "th LINE"});
-  }
-  sys::urewind(in);
+  ierr = readheaderline(in, ititle, 1, [&](int) { return sys::fitem(title); }, idtitle,
+                        "READING ERROR WHILE SKIPPING", "WHILE TRYING TO READ TITLE IN");
   if (ierr != 0) {
     title.assign("Untitled");
     msg({"==> COULD NOT READ TITLE"});
@@ -127,16 +139,8 @@ void getfnamcol(int& ierr, textarr namfcol, int mfcol, int nfcol, std::string_vi
     cfdlg::warntail();
     return;
   }
-  if (int i = skiplines(in, iheader - 1)) {
-    ierr = 2;
-    cfdlg::errhead(idnamcol);
-    msg({ln("WHILE SKIPPING", i), "th LINE"});
-  } else if (readunit(in, nn, [&](int k) { return sys::fitem(namfcol(k)); }) != rdst::ok) {
-    ierr = 1;
-    cfdlg::errhead(idnamcol);
-    msg({ln("WHILE TRYING TO READ HEADERS IN", iheader), "th LINE"});
-  }
-  sys::urewind(in);
+  ierr = readheaderline(in, iheader, nn, [&](int k) { return sys::fitem(namfcol(k)); }, idnamcol,
+                        "WHILE SKIPPING", "WHILE TRYING TO READ HEADERS IN");
   if (ierr != 0) {
     msg({"IN FILE:", fn});
     msg({"INPUT FILE", fn, "IS REWOUND"});

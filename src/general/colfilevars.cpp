@@ -24,6 +24,18 @@ std::string num2(int n) { return sys::fI(n, 2); }
 
 void row(std::string_view r) { msg({r}); }
 
+// A column of variable n outside its limits, set to `reset` in a warning
+// box; labels: variable, column, maximum and (when not empty) the reset line.
+void columnbox(int n, int& col, int reset, int max, const std::string_view (&labels)[4]) {
+  cfdlg::warnhead(idsc);
+  msg({ln(labels[0], n)});
+  msg({ln(labels[1], col)});
+  msg({ln(labels[2], max)});
+  col = reset;
+  if (!labels[3].empty()) msg({ln(labels[3], col)});
+  cfdlg::warntail();
+}
+
 }  // namespace
 
 void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara, int mvara,
@@ -115,28 +127,19 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
     // File columns: 1 to 99.
     s.nfcol = 0;
     for (int n = 1; n <= nvara; ++n) {
-      if (jf(n) > mcolvar || jf(n) < 1) {
-        cfdlg::warnhead(idsc);
-        msg({ln("            variable nb =", n)});
-        msg({ln("    file col nb to read =", jf(n))});
-        msg({ln("max file col nb to read =", mcolvar)});
-        jf(n) = 1;
-        msg({ln("====> RESET file col nb =", jf(n))});
-        cfdlg::warntail();
-      }
+      if (jf(n) > mcolvar || jf(n) < 1)
+        columnbox(n, jf(n), 1, mcolvar,
+                  {"            variable nb =", "    file col nb to read =",
+                   "max file col nb to read =", "====> RESET file col nb ="});
       s.nfcol = std::max(s.nfcol, jf(n));
     }
     // Array columns: 1 to mrcol.
     nrcol = 0;
     for (int n = 1; n <= nvara; ++n) {
-      if (jc(n) > mrcol || jc(n) < 1) {
-        cfdlg::warnhead(idsc);
-        msg({ln("               variable nb =", n)});
-        msg({ln("    array col nb to store  =", jc(n))});
-        msg({ln("max array col nb available =", mrcol)});
-        jc(n) = jc(n) > mrcol ? mrcol : 1;
-        cfdlg::warntail();
-      }
+      if (jc(n) > mrcol || jc(n) < 1)
+        columnbox(n, jc(n), jc(n) > mrcol ? mrcol : 1, mrcol,
+                  {"               variable nb =", "    array col nb to store  =",
+                   "max array col nb available =", ""});
       nrcol = std::max(nrcol, jc(n));
     }
     const bool arraycol = mrcol >= 1;   // every jc(n) now lies in 1..mrcol

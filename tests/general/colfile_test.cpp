@@ -15,17 +15,23 @@ using namespace qel;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+namespace colfiletest {
+// Occurrences of `what` in the console output `s` (shared by the column
+// file tests).
+int count(const std::string& s, const std::string& what) {
+  int n = 0;
+  for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
+  return n;
+}
+}  // namespace colfiletest
+using colfiletest::count;
+
 namespace {
 
 std::string fixture(const std::string& name) {
   return std::string(QEL_TEST_DATA) + "/colfile/" + name;
 }
 
-int count(const std::string& s, const std::string& what) {
-  int n = 0;
-  for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-  return n;
-}
 
 constexpr int in = 12;
 

@@ -14,15 +14,14 @@ using namespace qel;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+namespace colfiletest {
+int count(const std::string& s, const std::string& what);
+}
+using colfiletest::count;
+
 namespace {
 
 constexpr int in = 12;
-
-int count(const std::string& s, const std::string& what) {
-  int n = 0;
-  for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-  return n;
-}
 
 // The caller's side of the correspondence; a file with a title and eleven
 // named columns may be opened on unit 12.
