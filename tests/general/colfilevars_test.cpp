@@ -187,14 +187,25 @@ TEST(Correspondence, LevelFourChangesTheNumberOfVariables) {
   EXPECT_EQ(z.nrcol, 0);
   EXPECT_EQ(readrealsetup.nfcol, 0);
   EXPECT_EQ(z.namrcol[0].trim(), "Nodata.1");
-  corr t(1);
-  t.open();
-  qeltest::console con3("1\nstrike\n2\n3\n99\n");
-  t.run(3, 0);
-  EXPECT_EQ(t.namvar[0].trim(), "strike");
-  EXPECT_EQ(t.jcol[0], 2);
-  EXPECT_EQ(t.jfcol[0], 3);
-  EXPECT_EQ(readrealsetup.namvar(1).trim(), "strike");
+}
+
+TEST(Correspondence, WhatEachLevelAsksForAVariable) {
+  struct { int level; const char* answers; const char* name; int jcol, jfcol; } cases[] = {
+      {1, "1\n3\n99\n", "v1", 1, 3},
+      {2, "1\n2\n3\n99\n", "v1", 2, 3},
+      {3, "1\nstrike\n2\n3\n99\n", "strike", 2, 3},
+  };
+  for (auto& k : cases) {
+    corr t(1);
+    t.open();
+    qeltest::console con(k.answers);
+    t.run(k.level, 0);
+    EXPECT_EQ(t.namvar[0].trim(), k.name) << k.level;
+    EXPECT_EQ(t.jcol[0], k.jcol) << k.level;
+    EXPECT_EQ(t.jfcol[0], k.jfcol) << k.level;
+    EXPECT_EQ(readrealsetup.namvar(1).trim(), k.name);
+    EXPECT_EQ(con.out().find("New array column nb") != std::string::npos, k.level >= 2);
+  }
 }
 
 TEST(Correspondence, NinetyNineVariablesStillLeaveWith99) {
