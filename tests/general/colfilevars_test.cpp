@@ -96,9 +96,8 @@ TEST(Correspondence, LimitsCountsAndArrayColumnNames) {
   c.jfcol[1] = 0;             // below 1: reset to 1
   c.jcol[2] = 15;             // beyond mrcol: set to 13
   c.jcol[3] = 0;              // below 1: set to 1
-  c.jcol[4] = 4; c.jfcol[4] = 5;   // shares array column 4 with variable 4... 
-  c.jcol[5] = 4; c.jfcol[5] = 2;   // ...the later variable names it
-  c.jcol[3] = 0;
+  c.jcol[4] = 4; c.jfcol[4] = 5;   // variables 5 and 6 share array column 4:
+  c.jcol[5] = 4; c.jfcol[5] = 2;   // the later one names it
   c.open();
   qeltest::console con("\n\n\n\n");
   c.run(1, 1);
