@@ -1,0 +1,106 @@
+// Column file reader driver: opens the file, settles the header layout, reads
+// the title, settles the variable-to-column correspondence and reads the
+// records; a failed step offers to try again, take another file or give up.
+// The file is always closed on return.
+#include "general/colfile.h"
+
+#include "general/colfiledlg.h"
+#include "system/units.h"
+
+namespace qel {
+namespace {
+
+using cfdlg::msg;
+
+const cfdlg::ident idrr{"readreal6", "3.2", "15-01-2008"};
+
+}  // namespace
+
+void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, int in,
+               int& idispa, int& iskipa, int& ititlea, int& iheadera, int* jcola, int* jfcola,
+               textarr namvara, int& nvara, int mvara, float* rdat, textarr namrcol, int& nline,
+               int& nrcol, int mline, int mrcol, int imodifa, int intera) {
+  ierra = 0;
+  int st = 0;
+  if (intera == 4 || intera == 5) {
+    cfdlg::menuhead(idrr);
+    msg({"INITIALIZING INPUT FILE TYPE"});
+    cfdlg::menutail();
+    sfheader1(st, idispa, iskipa, ititlea, iheadera, fnam, in, intera);
+    scol2var2(st, jcola, jfcola, namvara, nvara, mvara, namrcol, nrcol, mrcol, fnam, in, 1,
+              intera);
+    return;
+  }
+  cfdlg::cinvin(intera, 0, 5, "readreal6", "inter", st);
+  const bool evenmode = intera % 2 == 0;
+  auto fn = [&] { return fnam.trim(); };
+  // The head of the error box naming the failed step; the retry menu ends it.
+  auto failed = [&](std::string_view what) {
+    cfdlg::errhead(idrr);
+    msg({what});
+    return false;
+  };
+
+  // One pass from the header step on the open file: true when the call is
+  // over (read, or left without reading), false when the retry menu follows.
+  auto pass = [&]() -> bool {
+    st = 0;
+    sfheader1(st, idispa, iskipa, ititlea, iheadera, fnam, in, intera);
+    if (st == 1) return failed("WHILE READING HEADER LINES");
+    getftitle1(st, title, fnam, in, readrealsetup.ititle, 0);
+    if (st == 1) return failed("WHILE READING TITLE");
+    scol2var2(st, jcola, jfcola, namvara, nvara, mvara, namrcol, nrcol, mrcol, fnam, in, imodifa,
+              intera);
+    if (st == 1) return failed("WHILE READING COLUMN HEADERS");
+    int icho = 1000;
+    if (evenmode) {
+      cfdlg::menuhead(idrr);
+      msg({"READ AND EXIT ..................1000"});
+      msg({"EXIT WITHOUT READING .............99"});
+      cfdlg::menutail();
+      icho = cfdlg::askint("your choice", 1000);
+    }
+    if (icho == 1000) {
+      getfreal(st, nline, nrcol, rdat, mline, mrcol, fnam, in, intera);
+      return st != 1 || failed("WHILE READING DATA");
+    }
+    if (icho != 99) return false;   // straight to the retry menu
+    sys::uclose(in);
+    cfdlg::menuhead(idrr);
+    msg({"EXITING WITHOUT READING DATA FILE"});
+    msg({"input file", fn(), "closed"});
+    cfdlg::menutail();
+    ierra = 1;
+    return true;
+  };
+
+  bool reopen = true;
+  for (;;) {
+    if (reopen) cfdlg::opef2(fnam, expl, in, "old", evenmode ? 0 : 1);
+    if (pass()) return;
+    // Retry menu.
+    msg({"IN FILE:", fn()});
+    msg({"------------------------------"});
+    msg({"Try again on same file ......1"});
+    msg({"New file ....................0"});
+    msg({"Exit .......................99"});
+    cfdlg::errtail();
+    const int icho = cfdlg::askint("your choice", 0);
+    if (icho == 1) {
+      sys::urewind(in);
+      msg({"input file", fn(), "rewound"});
+      reopen = false;
+      continue;
+    }
+    sys::uclose(in);
+    msg({"input file", fn(), "closed"});
+    if (icho == 0) {
+      reopen = true;
+      continue;
+    }
+    ierra = 1;
+    return;
+  }
+}
+
+}  // namespace qel
