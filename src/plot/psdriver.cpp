@@ -89,13 +89,14 @@ std::string textrange(std::string_view text) {
   return psescape(text.substr(i1 - 1, i2 - i1 + 1));
 }
 
-// A number in a type-3 text matrix: its field, with a blank kept before it
-// when the value fills the field (the fields are the only separators).
+// A number in a type-3 text matrix: its field, or in full with a blank
+// before it when it fills or overflows the field (the field widths are the
+// only separators).
 std::string t3field(float v, int w, int d) {
   std::string s = fF(v, w, d);
   if (s[0] == ' ') return s;
   std::string full = fF(v, 30, d);
-  return " " + full.substr(full.find_first_not_of(' '));
+  return psspaced(full.substr(full.find_first_not_of(' ')));
 }
 
 void detext3(float x, float y, std::string_view text) {
@@ -126,6 +127,10 @@ std::string psescape(std::string_view s) {
     r.push_back(ch);
   }
   return r;
+}
+
+std::string psspaced(const std::string& field) {
+  return !field.empty() && field[0] == ' ' ? field : " " + field;
 }
 
 std::string psint(int v, int w) {

@@ -38,7 +38,10 @@ void intstextsize(float sizecma);
 // A text made safe inside PostScript parentheses (backslash and parentheses
 // escaped).
 std::string psescape(std::string_view s);
-// A number in a field of w characters, or in full when it does not fit.
+// An integer in a field of w characters, or in full when it does not fit.
 std::string psint(int v, int w);
+// A number field with a blank before it when it fills its width, so it
+// never runs into the token before it.
+std::string psspaced(const std::string& field);
 
 }  // namespace qel

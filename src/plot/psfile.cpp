@@ -202,7 +202,7 @@ void prolog1(const settings& s) {
                         "/R {rotate} def", "/sl {dup stringwidth pop} def", "/sh {show} def",
                         "/sd {setdash} def", "% Initialize coordinate system and scales"})
     put(l);
-  if (s.copies > 1) put("/#copies" + psint(s.copies, 3) + " def");
+  if (s.copies > 1) put("/#copies" + psspaced(psint(s.copies, 3)) + " def");
   landscape(s.sys);
   psrgbcolor(-1);
   put("% Ready to go");

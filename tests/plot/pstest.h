@@ -67,6 +67,12 @@ class psfixture : public ::testing::Test {
     qel::intplinit(f, 2);
     return c.out();
   }
+  // Opens "t.ps" in PostScript type ips (portrait, one copy) through a
+  // settings file, the defaults accepted.
+  std::string opentype(int ips) {
+    writefile(dir.file("kalvo7_ini.txt"), "  F   1 P    " + std::to_string(ips) + "\n");
+    return open("\n");
+  }
   std::string close() {
     console c("\n");
     qel::intplend();
