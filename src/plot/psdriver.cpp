@@ -71,7 +71,7 @@ bool clamp1(float& v, const char* axis, const char* routine) {
   else if (v < -psmaxcoord) { nv = -psmaxcoord; reset = "min ="; }
   else if (std::isnan(v)) { nv = 0.0f; reset = " ="; }
   if (!reset) return true;
-  warninghead(routine, "", "");
+  warninghead(routine, psversion, psdate);
   wito({std::string(axis) + " in meters =", fG(v * metresperpoint, 10, 3)});
   wito({"==> reset to " + std::string(axis) + reset, fG(nv * metresperpoint, 10, 3)});
   warningtail00();
@@ -158,7 +158,7 @@ void psmoveto(float& x1, float& y1, int kpen) {
 
 void pslineto(float* x1, float* y1, int np) {
   if (!psparams.lopenpath) {
-    warninghead("pslineto", "", "");
+    warninghead("pslineto", psversion, psdate);
     wito({"Path begins with Draw instead of Move"});
     psparams.lopenpath = true;
     warningtail00();

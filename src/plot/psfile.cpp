@@ -103,11 +103,11 @@ bool readsettings(settings& s) {
 }
 
 void writesettings(const settings& s) {
-  submenuhead("intplinit", "", "");
+  submenuhead("intplinit", psversion, psdate);
   wito({"kalvo7_ini.txt updated or created"});
   menutail();
   if (!sys::uopen(psunit, pssettingsfile, "unknown")) {
-    warninghead("intplinit", "", "");
+    warninghead("intplinit", psversion, psdate);
     wito({"Could not write", std::string(pssettingsfile)});
     wito({"==> settings kept for this run only"});
     warningtail00();
@@ -145,7 +145,7 @@ void showsettings(const settings& s) {
 
 void updatesettings(settings& s) {
   int ierr = 0;
-  submenuhead("intplinit", "", "");
+  submenuhead("intplinit", psversion, psdate);
   wito({"       Updating Default Settings:      "});
   wito({repeat('-', 39)});
   inlogicdef(s.overlay, "(vendra) Is this an overlay?", s.overlay, ierr);
@@ -258,7 +258,7 @@ void intplinit(textref pfile, int intera) {
   psparams.lun = psunit;
   settings s;
   const bool wasread = readsettings(s);
-  submenuhead("intplinit", "", "");
+  submenuhead("intplinit", psversion, psdate);
   if (iocom.lwito(2)) showsettings(s);
   menutail();
   bool usedefault = true;
@@ -293,7 +293,7 @@ void intnewpage() {
 }
 
 void intplend() {
-  submenuhead("plend", "", "");
+  submenuhead("plend", psversion, psdate);
   if (iocom.lwito(2)) wito({"Ready to close the PostScript plot file"});
   ftext<80> ans;
   int ierr = 0;

@@ -275,5 +275,27 @@ TEST_F(psfile, StopOfTheRunFinishesTheOpenPlotFile) {
   EXPECT_EQ(checkps(), "");
 }
 
+// The checker itself refuses files that are wrong.
+TEST_F(psfile, CheckerRefusesBrokenFiles) {
+  opentype(3);
+  close();
+  std::string good = file();
+  struct row { const char* what; std::string text; };
+  const row rows[] = {
+      {"unknown type-3 record", std::string(good).insert(good.find("%%PageTrailer"), "1 2 3 foo\n")},
+      {"type-3 without trailer", good.substr(0, good.find("%%PageTrailer"))},
+      {"overlay with a stray line", "% Ready to go\nnp\nrubbish here\nshowpage\n%%End Page\n%%Trailer\n"
+                                    "%%Pages:   1\n%%EOF\n"},
+      {"page count differs", "%!\n%%Page:   1   1\nshowpage\n%%End Page\n%%Trailer\n%%Pages:   2\n%%EOF\n"},
+      {"PostScript error", "%!\n(abc show\nshowpage\n%%End Page\n%%Trailer\n%%Pages:   1\n%%EOF\n"},
+      {"no header", "np\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    writefile(dir.file("t.ps"), r.text);
+    EXPECT_NE(checkps(), "");
+  }
+}
+
 }  // namespace
 }  // namespace qeltest
