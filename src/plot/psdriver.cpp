@@ -63,20 +63,19 @@ std::string rgb(int ic) {
 void writecolor(int ic) { put(rgb(ic) + "setrgbcolor"); }
 
 // One coordinate limited to the plotting range; non-finite values too
-// (+-Inf to the bounds, NaN to 0). Returns false when it was changed.
-bool clamp1(float& v, const char* axis, const char* routine) {
+// (+-Inf to the bounds, NaN to 0), reported in a warning box.
+void clamp1(float& v, const char* axis, const char* routine) {
   const char* reset = nullptr;
   float nv = v;
   if (v > psmaxcoord) { nv = psmaxcoord; reset = "max ="; }
   else if (v < -psmaxcoord) { nv = -psmaxcoord; reset = "min ="; }
   else if (std::isnan(v)) { nv = 0.0f; reset = " ="; }
-  if (!reset) return true;
+  if (!reset) return;
   warninghead(routine, psversion, psdate);
   wito({std::string(axis) + " in meters =", fG(v * metresperpoint, 10, 3)});
   wito({"==> reset to " + std::string(axis) + reset, fG(nv * metresperpoint, 10, 3)});
   warningtail00();
   v = nv;
-  return false;
 }
 
 void clamp(float& x, float& y, const char* routine) {
