@@ -88,6 +88,38 @@ int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,
   return hstchoice();
 }
 
+void hstvaluemenu(const hstid& id, const std::function<void()>& body, std::string_view choose,
+                  std::string_view vnam, int& value, int lo, int hi) {
+  for (;;) {
+    submenuhead(id.name, id.version, id.date);
+    if (hstlevel2()) {
+      body();
+      hstline({choose});
+      hstrule43();
+      hstline({"EXIT .......................99"});
+      menutail();
+    }
+    const int irep = hstchoice();
+    if (irep == 99) return;
+    if (irep == 100) {
+      int ierr = 0;
+      inintegvindef(value, vnam, value, lo, hi, ierr);
+    }
+  }
+}
+
+void hstyeditlines(float ymin, float ymax) {
+  hstline({"estimated ymax ..............100", hstf12(ymax)});
+  hstline({"estimated ymin ..............200", hstf12(ymin)});
+}
+
+bool hstyeditanswer(int irep, float& ymin, float& ymax) {
+  int ierr = 0;
+  if (irep == 100) inrealdef(ymax, "y axis max value", ymax, ierr);
+  else if (irep == 200) inrealdef(ymin, "y axis min value", ymin, ierr);
+  return irep == 100 || irep == 200;
+}
+
 void hstymenutop(int ihisto) {
   const auto& h = blkhst8;
   const int ix = h.ixhst0(ihisto);

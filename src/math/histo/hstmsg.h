@@ -3,6 +3,7 @@
 // histogram-number test and its report, the per-setting menu frame, and the
 // fall-back to the number-of-histograms menu after a bad histogram number.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -55,9 +56,20 @@ struct hstsetmenu {
 int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,
                   std::span<const std::string_view> choices);
 
+// A menu that edits one integer until 99: the banner, then at the second
+// output level `body` (its title and value lines), `choose` (the item of
+// code 100), "EXIT ...99" and the tail; code 100 asks `vnam` within lo, hi.
+void hstvaluemenu(const hstid& id, const std::function<void()>& body, std::string_view choose,
+                  std::string_view vnam, int& value, int lo, int hi);
+
 // The part of the Y extent menus from the histogram numbers to the stored
 // Y extent ("current ymax", "current ymin").
 void hstymenutop(int ihisto);
+
+// The edited Y extent in those menus (codes 100 and 200), and the answers
+// 100 and 200 that ask for it; false for any other answer.
+void hstyeditlines(float ymin, float ymax);
+bool hstyeditanswer(int irep, float& ymin, float& ymax);
 
 // Truncation toward zero of a real that nothing has checked: NaN gives 0,
 // values beyond the integer range saturate.

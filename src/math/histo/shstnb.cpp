@@ -3,7 +3,6 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
-#include "general/prompts.h"
 #include "math/histo/blkhst8.h"
 #include "math/histo/hstmsg.h"
 
@@ -30,28 +29,17 @@ void shstnb(int& nbhistoa, int intera) {
     if (!hsteven(mode)) mode -= 1;
   }
   if (hsteven(mode)) {
-    for (;;) {
-      submenuhead(id.name, id.version, id.date);
-      if (hstlevel2()) {
-        hstrule43();
-        hstline({"Setting number of histograms"});
-        hstrule43();
-        hstline({"Maximum nb of histograms:", hsti3(mhst0)});
-        hstline({"Current nb of histograms:", hsti3(blkhst8.nhst0)});
-        hstline({"New     nb of histograms:", hsti3(nbhistoa)});
-        hstrule43();
-        hstline({"Choose nb of histograms ...100"});
-        hstrule43();
-        hstline({"EXIT .......................99"});
-        menutail();
-      }
-      const int irep = hstchoice();
-      if (irep == 99) break;
-      if (irep == 100) {
-        int ierr = 0;
-        inintegvindef(nbhistoa, "nb of histograms to use", nbhistoa, 1, mhst0, ierr);
-      }
-    }
+    auto body = [&nbhistoa] {
+      hstrule43();
+      hstline({"Setting number of histograms"});
+      hstrule43();
+      hstline({"Maximum nb of histograms:", hsti3(mhst0)});
+      hstline({"Current nb of histograms:", hsti3(blkhst8.nhst0)});
+      hstline({"New     nb of histograms:", hsti3(nbhistoa)});
+      hstrule43();
+    };
+    hstvaluemenu(id, body, "Choose nb of histograms ...100", "nb of histograms to use", nbhistoa,
+                 1, mhst0);
   }
   blkhst8.nhst0 = nbhistoa;
 }

@@ -5,7 +5,6 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
-#include "general/prompts.h"
 #include "math/histo/blkhst8.h"
 #include "math/histo/hstmsg.h"
 
@@ -38,32 +37,20 @@ void shstxind(int& ixaxis, int& ihisto, int intera) {
     ixaxis = blkhst8.ixhst0(ihisto);
   }
   if (hsteven(mode)) {
-    for (;;) {
-      submenuhead(id.name, id.version, id.date);
-      if (hstlevel2()) {
-        hstrule43();
-        hstline({"X axis index setting"});
-        hstrule43();
-        hstline({"histogram nb            :", hsti3(ihisto)});
-        hstline({"Current nb of histograms:", hsti3(blkhst8.nhst0)});
-        hstline({"Maximum nb of histograms:", hsti3(mhst0)});
-        hstrule43();
-        hstline({"Maximum number of X axis:", hsti3(mxhst0)});
-        hstline({"Current X axis index    :", hsti3(blkhst8.ixhst0(ihisto))});
-        hstline({"New     X axis index    :", hsti3(ixaxis)});
-        hstrule43();
-        hstline({"Choose new X axis index ...100"});
-        hstrule43();
-        hstline({"EXIT .......................99"});
-        menutail();
-      }
-      const int irep = hstchoice();
-      if (irep == 99) break;
-      if (irep == 100) {
-        int ierr = 0;
-        inintegvindef(ixaxis, "X axis index", ixaxis, 1, mxhst0, ierr);
-      }
-    }
+    auto body = [&ixaxis, ihisto] {
+      hstrule43();
+      hstline({"X axis index setting"});
+      hstrule43();
+      hstline({"histogram nb            :", hsti3(ihisto)});
+      hstline({"Current nb of histograms:", hsti3(blkhst8.nhst0)});
+      hstline({"Maximum nb of histograms:", hsti3(mhst0)});
+      hstrule43();
+      hstline({"Maximum number of X axis:", hsti3(mxhst0)});
+      hstline({"Current X axis index    :", hsti3(blkhst8.ixhst0(ihisto))});
+      hstline({"New     X axis index    :", hsti3(ixaxis)});
+      hstrule43();
+    };
+    hstvaluemenu(id, body, "Choose new X axis index ...100", "X axis index", ixaxis, 1, mxhst0);
   }
   blkhst8.ixhst0(ihisto) = ixaxis;
 }

@@ -2,7 +2,6 @@
 #include "math/histo/shstyext.h"
 
 #include "general/console.h"
-#include "general/prompts.h"
 #include "math/histo/blkhst8.h"
 #include "math/histo/hstmsg.h"
 
@@ -34,17 +33,14 @@ void shstyext(float& ymin, float& ymax, int& ihisto, int intera) {
         hstline({"current min               :", hsti8(h.minihst0(ihisto))});
         hstline({"current number of data    :", hsti8(h.ntothst0(ihisto))});
         hstrule43();
-        hstline({"estimated ymax ..............100", hstf12(ymax)});
-        hstline({"estimated ymin ..............200", hstf12(ymin)});
+        hstyeditlines(ymin, ymax);
         hstrule43();
         hstline({"EXIT .........................99"});
         menutail();
       }
       const int irep = hstchoice();
       if (irep == 99) break;
-      int ierr = 0;
-      if (irep == 100) inrealdef(ymax, "y axis max value", ymax, ierr);
-      else if (irep == 200) inrealdef(ymin, "y axis min value", ymin, ierr);
+      hstyeditanswer(irep, ymin, ymax);
     }
   }
   h.yminhst0(ihisto) = ymin;

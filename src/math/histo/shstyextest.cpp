@@ -45,8 +45,7 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihisto, 
         hstline({"current number of data    :", hsti8(h.ntothst0(ihisto))});
         hstline({"estimated total nb of data:", hsti8(ndata)});
         hstrule43();
-        hstline({"estimated ymax ..............100", hstf12(ymax)});
-        hstline({"estimated ymin ..............200", hstf12(ymin)});
+        hstyeditlines(ymin, ymax);
         hstline({"coef.........................300", hstf12(coef)});
         hstrule43();
         hstline({"EXIT .........................99"});
@@ -54,12 +53,8 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihisto, 
       }
       const int irep = hstchoice();
       if (irep == 99) break;
-      int ierr = 0;
-      if (irep == 100) {
-        inrealdef(ymax, "y axis max value", ymax, ierr);
-      } else if (irep == 200) {
-        inrealdef(ymin, "y axis min value", ymin, ierr);
-      } else if (irep == 300) {
+      if (!hstyeditanswer(irep, ymin, ymax) && irep == 300) {
+        int ierr = 0;
         inrealdef(coef, "coef of sqrt(N)", coef, ierr);
         ymax = estimate(ndata, h.nbinhst0(ix), coef);
       }
