@@ -206,6 +206,28 @@ TEST_F(shapetest, RangeAndCountResets) {
   EXPECT_EQ(blkhst8.nxtichst0(1), 10);
 }
 
+TEST_F(shapetest, DefaultsOfTheShapeSetUps) {
+  console con;
+  axisargs a;
+  a.ih = 4;
+  a.nbin = 3;
+  a.xmax = 99.0f;
+  a.call(5);
+  int ix = 1, ih = 4;
+  shstxind(ix, ih, 5);
+  EXPECT_TRUE(inorder(con.out(), {" @ subroutine shstxbin", " INITIALISING X AXIS OF HISTOGRAM NB:   4",
+                                  " @ subroutine shstxind",
+                                  " INITIALISING X AXIS INDEX OF HISTOGRAM NB:   4"}));
+  EXPECT_EQ(con.out().find("your choice"), std::string::npos);
+  EXPECT_EQ(a.nbin, 10);
+  EXPECT_EQ(a.ntic, 5);
+  EXPECT_EQ(a.label.trim(), "X-undefined");
+  EXPECT_EQ(blkhst8.nbinhst0(4), 10);
+  EXPECT_EQ(blkhst8.xbndhst0(11, 4), 10.0f);
+  EXPECT_EQ(ix, 4);
+  EXPECT_EQ(blkhst8.ixhst0(4), 4);
+}
+
 struct widthcase {
   std::string answers;   // after "500\n"
   int nbin;
