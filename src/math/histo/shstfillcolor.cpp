@@ -1,0 +1,50 @@
+// Fill colour of the bars of a histogram.
+#include "math/histo/shstfillcolor.h"
+
+#include "general/boxes.h"
+#include "general/console.h"
+#include "math/histo/blkhst8.h"
+#include "math/histo/hstfillcore.h"
+#include "math/histo/hstmsg.h"
+
+namespace qel {
+namespace {
+
+const hstsetmenu menu{{"shistofillc", " 1.4", "03-09-2009"},
+                      "Plot fill color setting",
+                      "Current fill color      :",
+                      "New     fill color      :"};
+constexpr std::string_view choices[] = {"Change new fill color .......100"};
+
+}  // namespace
+
+void shstfillcolor(int& ihfillcolora, int ihisto, int inter) {
+  const hstid& id = menu.id;
+  if (!hstnbok(ihisto)) {
+    hstnbreport(id, hstnborder::nbcurmax, ihisto, "==> NO ACTION");
+    return;
+  }
+  auto& h = blkhst8;
+  int saved = 0;
+  hstfillcore(saved, 3);
+  if (inter == 4 || inter == 5) ihfillcolora = 8;
+  else if (inter == 2 || inter == 3) ihfillcolora = h.iplflcolhst0(ihisto);
+  hstfillcore(ihfillcolora, 1);
+  if (hsteven(inter)) {
+    for (;;) {
+      const int irep = hstsetmenuask(menu, ihisto, h.iplflcolhst0(ihisto), ihfillcolora, choices);
+      if (irep == 99) break;
+      if (irep == 100) {
+        hstfillcore(ihfillcolora, 0);
+      } else {
+        warninghead(id.name, id.version, id.date);
+        hstline({"Unexpected answer ==> NO ACTION"});
+        warningtail00();
+      }
+    }
+  }
+  h.iplflcolhst0(ihisto) = ihfillcolora;
+  hstfillcore(saved, 1);
+}
+
+}  // namespace qel
