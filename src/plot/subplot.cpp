@@ -3,6 +3,7 @@
 // fields: origin (i, s), matrix (row = output, column = input, s).
 #include "plot/subplot.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -108,6 +109,35 @@ void notfinite(std::string_view who) {
   warningtail00();
 }
 
+// The window record of subplot s in the order of the set-up's arguments:
+// xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax (the switch apart).
+constexpr int nwindow = 8;
+std::array<float*, nwindow> windowrecord(int s) {
+  return {&plt1blk.usmintocm(1, s), &plt1blk.usmintocm(2, s), &plt1blk.cmaxlength(1, s),
+          &plt1blk.cmaxlength(2, s), &plt1blk.usextr(1, 1, s), &plt1blk.usextr(2, 1, s),
+          &plt1blk.usextr(1, 2, s), &plt1blk.usextr(2, 2, s)};
+}
+constexpr float windowdefaults[nwindow] = {2.f, 2.f, 15.f, 15.f, -10.f, 10.f, -10.f, 10.f};
+constexpr int windowixydefault = 1;
+
+// The user-to-paper map of subplot s in the order of the affine set-up's
+// arguments: origin x, y, then xx, xy, yx, yy.
+constexpr int naffine = 6;
+std::array<float*, naffine> affinerecord(int s) {
+  return {&plt1blk.us0tocm(1, s),   &plt1blk.us0tocm(2, s),   &plt1blk.ustocm(1, 1, s),
+          &plt1blk.ustocm(1, 2, s), &plt1blk.ustocm(2, 1, s), &plt1blk.ustocm(2, 2, s)};
+}
+constexpr float affinedefaults[naffine] = {10.f, 10.f, 1.f, 0.f, 0.f, 1.f};
+
+template <std::size_t N>
+void copyvals(const std::array<float*, N>& to, const float* from) {
+  for (std::size_t k = 0; k < N; ++k) *to[k] = from[k];
+}
+template <std::size_t N>
+void copyvals(float* to, const std::array<float*, N>& from) {
+  for (std::size_t k = 0; k < N; ++k) to[k] = *from[k];
+}
+
 // Stores a window on subplot s and computes its user-to-paper map.
 void windowmap(int s, float xcm0, float ycm0, float xlcm, float ylcm, float& xumin,
                float& xumax, float& yumin, float& yumax, int ixy) {
@@ -130,21 +160,11 @@ void windowmap(int s, float xcm0, float ycm0, float xlcm, float ylcm, float& xum
     notfinite("sus2cm3");
     return;
   }
-  plt1blk.usmintocm(1, s) = xcm0;
-  plt1blk.usmintocm(2, s) = ycm0;
-  plt1blk.cmaxlength(1, s) = xlcm;
-  plt1blk.cmaxlength(2, s) = ylcm;
-  plt1blk.usextr(1, 1, s) = xumin;
-  plt1blk.usextr(2, 1, s) = xumax;
-  plt1blk.usextr(1, 2, s) = yumin;
-  plt1blk.usextr(2, 2, s) = yumax;
+  const float vals[nwindow] = {xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax};
+  copyvals(windowrecord(s), vals);
   plt1blk.isoxy(s) = ixy;
-  plt1blk.ustocm(1, 1, s) = sx;
-  plt1blk.ustocm(2, 1, s) = 0.f;
-  plt1blk.ustocm(1, 2, s) = 0.f;
-  plt1blk.ustocm(2, 2, s) = sy;
-  plt1blk.us0tocm(1, s) = ox;
-  plt1blk.us0tocm(2, s) = oy;
+  const float map[naffine] = {ox, oy, sx, 0.f, 0.f, sy};
+  copyvals(affinerecord(s), map);
   recompute(s);
 }
 
@@ -206,30 +226,20 @@ void ssubplot(int& isa, int inter) {
 
 void sus2cm3(float& xcm0a, float& ycm0a, float& xlcma, float& ylcma, float& xumina,
              float& xumaxa, float& yumina, float& yumaxa, int& ixya, int inter) {
+  const std::array<float*, nwindow> args = {&xcm0a,  &ycm0a,  &xlcma,  &ylcma,
+                                             &xumina, &xumaxa, &yumina, &yumaxa};
   int s1 = 0, s2 = 0;
   setuprange(inter, s1, s2);
   for (int s = s1; s <= s2; ++s) {
     if (storedmode(inter)) {
-      xcm0a = plt1blk.usmintocm(1, s);
-      ycm0a = plt1blk.usmintocm(2, s);
-      xlcma = plt1blk.cmaxlength(1, s);
-      ylcma = plt1blk.cmaxlength(2, s);
-      xumina = plt1blk.usextr(1, 1, s);
-      xumaxa = plt1blk.usextr(2, 1, s);
-      yumina = plt1blk.usextr(1, 2, s);
-      yumaxa = plt1blk.usextr(2, 2, s);
+      float rec[nwindow];
+      copyvals(rec, windowrecord(s));
+      copyvals(args, rec);
       ixya = plt1blk.isoxy(s);
       if (inter == 3) return;
     } else if (defaultsmode(inter)) {
-      xumina = -10.f;
-      xumaxa = 10.f;
-      yumina = -10.f;
-      yumaxa = 10.f;
-      xlcma = 15.f;
-      ylcma = 15.f;
-      xcm0a = 2.f;
-      ycm0a = 2.f;
-      ixya = 1;
+      copyvals(args, windowdefaults);
+      ixya = windowixydefault;
     }
     if (evenmode(inter)) mus2cm3(xcm0a, ycm0a, xlcma, ylcma, xumina, xumaxa, yumina, yumaxa, ixya);
     windowmap(s, xcm0a, ycm0a, xlcma, ylcma, xumina, xumaxa, yumina, yumaxa, ixya);
@@ -237,37 +247,27 @@ void sus2cm3(float& xcm0a, float& ycm0a, float& xlcma, float& ylcma, float& xumi
 }
 
 void sus2cm1(float& xp0a, float& yp0a, float& xxa, float& xya, float& yxa, float& yya, int inter) {
+  const std::array<float*, naffine> args = {&xp0a, &yp0a, &xxa, &xya, &yxa, &yya};
   int s1 = 0, s2 = 0;
   setuprange(inter, s1, s2);
   for (int s = s1; s <= s2; ++s) {
     if (storedmode(inter)) {
-      xp0a = plt1blk.us0tocm(1, s);
-      yp0a = plt1blk.us0tocm(2, s);
-      xxa = plt1blk.ustocm(1, 1, s);
-      xya = plt1blk.ustocm(1, 2, s);
-      yxa = plt1blk.ustocm(2, 1, s);
-      yya = plt1blk.ustocm(2, 2, s);
+      float rec[naffine];
+      copyvals(rec, affinerecord(s));
+      copyvals(args, rec);
     } else if (defaultsmode(inter)) {
-      xp0a = 10.f;
-      yp0a = 10.f;
-      xxa = 1.f;
-      xya = 0.f;
-      yxa = 0.f;
-      yya = 1.f;
+      copyvals(args, affinedefaults);
     }
     if (evenmode(inter)) mus2cm1(xp0a, yp0a, xxa, xya, yxa, yya);
+    float vals[naffine];
+    copyvals(vals, args);
     bool ok = true;
-    for (float v : {xp0a, yp0a, xxa, xya, yxa, yya}) ok = ok && finite(v);
+    for (float v : vals) ok = ok && finite(v);
     if (!ok) {
       notfinite("sus2cm1");
       continue;
     }
-    plt1blk.us0tocm(1, s) = xp0a;
-    plt1blk.us0tocm(2, s) = yp0a;
-    plt1blk.ustocm(1, 1, s) = xxa;
-    plt1blk.ustocm(1, 2, s) = xya;
-    plt1blk.ustocm(2, 1, s) = yxa;
-    plt1blk.ustocm(2, 2, s) = yya;
+    copyvals(affinerecord(s), vals);
     recompute(s);
   }
 }
