@@ -2,12 +2,14 @@
 // point, polygon warnings between pieces, pen steps and texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "general/console.h"
+#include "pstest.h"
 #include "plot/psdriver.h"
 #include "plot/psstate.h"
 #include "plot/subplot.h"
@@ -224,6 +226,49 @@ TEST_F(UsdrawTest, PenStepsMakeOnePathAndTextKeepsTrailingBlanks) {
       "28.35 28.35 M", "12 Fn sym", "(ab  ) show",
       "56.70 0.00 M", "12 Fn sym", "(c) show"};
   EXPECT_EQ(r, expect);
+}
+
+// A whole plot file: a window set while the file is open, a long line and a
+// long filled polygon in user units; Ghostscript renders it.
+using UsdrawFile = qeltest::psfixture;
+
+TEST_F(UsdrawFile, LongLineAndPolygonInAWindowRender) {
+  open("\n");
+  iocom.lop = true;
+  scm2de();
+  int s = 8;
+  ssubplot(s, 1);
+  float xcm0 = 0, ycm0 = 0, xl = 0, yl = 0, x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xl, yl, x0, x1, y0, y1, ixy, 3);
+  xcm0 = 3;
+  ycm0 = 5;
+  xl = 12;
+  yl = 12;
+  x0 = 0;
+  x1 = 1200;
+  y0 = -1;
+  y1 = 1;
+  ixy = 0;
+  sus2cm3(xcm0, ycm0, xl, yl, x0, x1, y0, y1, ixy, 1);
+  std::vector<float> x(1200), y(1200);
+  for (int i = 0; i < 1200; ++i) {
+    x[i] = static_cast<float>(i);
+    y[i] = std::sin(0.01f * static_cast<float>(i));
+  }
+  qel::plt2blk.ifillstyle = 1;
+  {
+    qeltest::console con("\n\n");
+    usline(x.data(), y.data(), 1200);
+    uspolygon(x.data(), y.data(), 1200);
+  }
+  close();
+  const auto b = body();
+  EXPECT_EQ(count(b, "newpath"), 6);
+  EXPECT_EQ(count(b, "closepath gsave"), 3);
+  // The first point, user (0, 0), sits at (3 cm, 11 cm).
+  EXPECT_EQ(b[1], "85.05 311.85 moveto");
+  EXPECT_EQ(checkps(), "");
 }
 
 }  // namespace
