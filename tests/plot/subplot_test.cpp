@@ -260,6 +260,29 @@ TEST_F(SubplotTest, AllSubplotsDefaultsInModesSixAndSeven) {
   EXPECT_EQ(menus, 35);
 }
 
+TEST_F(SubplotTest, MenuEditsReachTheStoredMap) {
+  select(9);
+  window(2, 2, 15, 15, -10, 10, -10, 10, 1);
+  iocom.lwito(2) = false;
+  // Mode 2: the stored window in the menu; xumax becomes 20, the rest kept.
+  qeltest::console con("y\n\n20\n" + std::string(7, '\n'));
+  float v[8];
+  int ixy = 0;
+  sus2cm3(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], ixy, 2);
+  EXPECT_NE(con.out().find("@ subroutine mus2cm3"), std::string::npos);
+  EXPECT_EQ(plt1blk.usextr(2, 1, 9), 20.f);
+  EXPECT_EQ(plt1blk.isoxy(9), 1);
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1, 1, 9), 0.5f);
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(2, 2, 9), 0.5f);
+  // The affine menu in mode 2 answered no stores the same map back.
+  con.feed("n\n");
+  float m[6];
+  sus2cm1(m[0], m[1], m[2], m[3], m[4], m[5], 2);
+  EXPECT_NE(con.out().find("@ subroutine mus2cm1"), std::string::npos);
+  EXPECT_FLOAT_EQ(plt1blk.ustocm(1, 1, 9), 0.5f);
+  EXPECT_FLOAT_EQ(m[0], 7.f);
+}
+
 TEST_F(SubplotTest, SelectionAndInformationBox) {
   int isa = 0;
   {
