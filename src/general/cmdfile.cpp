@@ -30,7 +30,7 @@ std::string tf(bool v) { return v ? "T" : "F"; }
 
 void altsio(int itialt, textref fnam, int& irep, int inter) {
   for (;;) {
-    submenuhead("altsio", " 1.4", "17-06-2008");
+    submenuhead("altsio     ", " 1.4", "17-06-2008");
     wito({dashes(frame_width)});
     wito({"ALTERNATE STANDARD INPUT"});
     wito({dashes(frame_width)});
@@ -54,7 +54,7 @@ void altsio(int itialt, textref fnam, int& irep, int inter) {
         return;
       default:
         if (inter == 1) {
-          errorhead("altsio", " 1.4", "17-06-2008");
+          errorhead("altsio     ", " 1.4", "17-06-2008");
           wito({"Unknown answer irep =", sys::fI(irep, 6)});
           wito({"===> STOPPING EXECUTION"});
           errortail00();
@@ -66,14 +66,14 @@ void altsio(int itialt, textref fnam, int& irep, int inter) {
 
 void beginaltsi(int itialt, textref fnam, int inter) {
   if (iocom.locom) {
-    warninghead("beginaltsi", " 3.0", "17-06-2008");
+    warninghead("beginaltsi ", " 3.0", "17-06-2008");
     wito({"COMMAND FILE ALREADY OPEN"});
     wito({"==> NO ACTION"});
     warningtail00();
     return;
   }
   bool talk = iocom.lwito(1);
-  if (talk) submenuhead("beginaltsi", " 3.0", "17-06-2008");
+  if (talk) submenuhead("beginaltsi ", " 3.0", "17-06-2008");
   opef2(fnam, "alternate standard input", itialt, "old", inter);
   iocom.iti = itialt;
   iocom.locom = true;
@@ -92,14 +92,14 @@ void beginaltsi(int itialt, textref fnam, int inter) {
 
 void endaltsi(int itialt, std::string_view fnam, int) {
   if (!iocom.locom) {
-    warninghead("endaltsi", " 3.0", "17-06-2008");
+    warninghead("endaltsi   ", " 3.0", "17-06-2008");
     wito({"NO OPEN COMMAND FILE"});
     wito({"==> NO ACTION"});
     warningtail00();
     return;
   }
   bool talk = iocom.lwito(1);
-  if (talk) submenuhead("endaltsi", " 3.0", "17-06-2008");
+  if (talk) submenuhead("endaltsi   ", " 3.0", "17-06-2008");
   sys::uclose(itialt);
   iocom.iti = keyboard_unit;
   iocom.locom = false;
@@ -120,7 +120,7 @@ void cmdfileended() {
 
 void moutputn(int) {
   for (;;) {
-    submenuhead("moutputn", " 2.0", "07-03-2005");
+    submenuhead("moutputn   ", " 2.0", "07-03-2005");
     wito({dashes(frame_width)});
     wito({"STANDARD OUTPUT CONTROLS"});
     wito({dashes(frame_width)});
@@ -145,7 +145,7 @@ void moutputn(int) {
 
 void moutput1(bool& lwitoa, int ilwitoa, int inter) {
   if (ilwitoa < 1 || ilwitoa > nlevel) {
-    errorhead("moutput1", " 2.0", "07-03-2005");
+    errorhead("moutput1   ", " 2.0", "07-03-2005");
     wito({"output level =", sys::fI(ilwitoa, 4)});
     wito({"level min    = 1"});
     wito({"level max    =", sys::fI(nlevel, 4)});
@@ -157,7 +157,7 @@ void moutput1(bool& lwitoa, int ilwitoa, int inter) {
   if (inter == 2 || inter == 3) lwitoa = iocom.lwito(ilwitoa);
   if (inter % 2 == 0) {
     for (;;) {
-      submenuhead("moutput1", " 2.0", "07-03-2005");
+      submenuhead("moutput1   ", " 2.0", "07-03-2005");
       wito({dashes(frame_width)});
       wito({"STANDARD OUTPUT CONTROLS"});
       wito({dashes(30)});

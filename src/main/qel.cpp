@@ -16,7 +16,7 @@
 namespace qel {
 namespace {
 
-constexpr std::string_view progname = "qel";
+constexpr std::string_view progname = "qel        ";  // 11 characters
 constexpr std::string_view progversion = "33.7";
 constexpr std::string_view progdate = "31-05-2010";
 constexpr int cmdfile_unit = 15;
