@@ -6,11 +6,6 @@
 
 namespace qel {
 
-fsblk1pending fsblk1;
-fsblk2pending fsblk2;
-sttblk1pending sttblk1;
-sttblk2pending sttblk2;
-
 namespace {
 void notyet(std::string_view name, int mode) {
   if (mode == 4 || mode == 5 || mode == 8 || mode == 9) return;
@@ -18,14 +13,6 @@ void notyet(std::string_view name, int mode) {
 }
 }  // namespace
 
-void fstype(int&, int intera) { notyet("fstype", intera); }
-void stttype(int&, int intera) { notyet("stttype", intera); }
-void datastatus4(std::string_view, std::string_view, int, std::string_view, std::string_view, int, int,
-                 const ftext<10>*, int, int, const int*, const int*, const ftext<10>*, int, int,
-                 const ftext<10>*, int, int, const ftext<10>*, int, int, int&, int, int intera) {
-  // The main menu shows the block in its silent mode: nothing until built.
-  if (intera % 2 == 0) notyet("datastatus4", intera);
-}
 void stratrotate(float*, float*, float*, float*, const float*, const float*, const float*, const float*,
                  const float*, const float*, int, int) {
   notyet("stratrotate", 0);

@@ -9,7 +9,10 @@
 #include "general/conv.h"
 #include "general/prompts.h"
 #include "general/runinfo.h"
+#include "fault/fstype.h"
+#include "general/datastatus.h"
 #include "main/pending.h"
+#include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"
 
@@ -176,8 +179,8 @@ void rotatebedding() {
   wito({dashes(frame_width)});
   wito({"ROTATING DATA"});
   auto col = [](int iv) { return fsblk1.rfs.col(fsblk1.jfsacol(iv)); };
-  stratrotate(col(fsblk1.ivazi(2)), col(fsblk1.ivdip(2)), col(fsblk1.ivrak(2)), fsblk1.egfs.col(1, 2),
-              col(fsblk1.ivazi(1)), col(fsblk1.ivdip(1)), col(fsblk1.ivrak(1)), fsblk1.egfs.col(1, 1),
+  stratrotate(col(fsblk1.ivazi(2)), col(fsblk1.ivdip(2)), col(fsblk1.ivrak(2)), fsblk1.egfs(2).col(1, 1),
+              col(fsblk1.ivazi(1)), col(fsblk1.ivdip(1)), col(fsblk1.ivrak(1)), fsblk1.egfs(1).col(1, 1),
               col(fsblk1.ivazistrat), col(fsblk1.ivdipstrat), fsblk1.nfs, maxdata);
   wito({"DONE:  nb of rotated data =", sys::fI(fsblk1.nfs, 4)});
   wito({dashes(frame_width)});
