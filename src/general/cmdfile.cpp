@@ -24,6 +24,14 @@ int open_unit = 0;
 ftext<80> open_name;
 
 std::string dashes(int n) { return sys::repeat('-', n); }
+// The warning of a switch asked for in the wrong state: nothing changes.
+void noaction(std::string_view name, std::string_view why) {
+  warninghead(name, " 3.0", "17-06-2008");
+  wito({why});
+  wito({"==> NO ACTION"});
+  warningtail00();
+}
+
 std::string tf(bool v) { return v ? "T" : "F"; }
 
 }  // namespace
@@ -66,10 +74,7 @@ void altsio(int itialt, textref fnam, int& irep, int inter) {
 
 void beginaltsi(int itialt, textref fnam, int inter) {
   if (iocom.locom) {
-    warninghead("beginaltsi ", " 3.0", "17-06-2008");
-    wito({"COMMAND FILE ALREADY OPEN"});
-    wito({"==> NO ACTION"});
-    warningtail00();
+    noaction("beginaltsi ", "COMMAND FILE ALREADY OPEN");
     return;
   }
   bool talk = iocom.lwito(1);
@@ -92,10 +97,7 @@ void beginaltsi(int itialt, textref fnam, int inter) {
 
 void endaltsi(int itialt, std::string_view fnam, int) {
   if (!iocom.locom) {
-    warninghead("endaltsi   ", " 3.0", "17-06-2008");
-    wito({"NO OPEN COMMAND FILE"});
-    wito({"==> NO ACTION"});
-    warningtail00();
+    noaction("endaltsi   ", "NO OPEN COMMAND FILE");
     return;
   }
   bool talk = iocom.lwito(1);

@@ -112,7 +112,6 @@ struct menuline {
 bool always() { return true; }
 
 void menubody() {
-  const int ito = iocom.ito;
   wito({dashes(frame_width)});
   wito({"PLOT PARAMETERS"});
   wito({dashes(frame_width)});
@@ -153,7 +152,6 @@ void menubody() {
     for (const menuline& l : table)
       if (l.shown()) wito({l.text});
   };
-  (void)ito;
   lines(plotlines);
   fsstatus(0, 1);
   wito({dashes(29)});
