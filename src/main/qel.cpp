@@ -2,15 +2,15 @@
 // code to the module that serves it, and the end of the run.
 #include <string>
 
+#include "fault/fstype.h"
 #include "general/banners.h"
 #include "general/boxes.h"
 #include "general/cmdfile.h"
 #include "general/console.h"
 #include "general/conv.h"
+#include "general/datastatus.h"
 #include "general/prompts.h"
 #include "general/runinfo.h"
-#include "fault/fstype.h"
-#include "general/datastatus.h"
 #include "main/pending.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
@@ -23,7 +23,6 @@ constexpr std::string_view progname = "qel        ";  // 11 characters
 constexpr std::string_view progversion = "33.7";
 constexpr std::string_view progdate = "31-05-2010";
 constexpr int cmdfile_unit = 15;
-constexpr int maxdata = 1100;   // capacity of each data set
 
 // What the main program keeps for the whole run. File names are held in 80
 // characters, the length of a typed answer, so a name is never cut before
@@ -43,18 +42,19 @@ std::string dashes(int n) { return sys::repeat('-', n); }
 
 void fsstatus(int ilist, int inter) {
   datastatus4("FAULT", fsblk2.typfsnam(fsblk1.itypfs), fsblk1.idtypfs(fsblk1.itypfs), fsblk2.filefs,
-              fsblk2.titlefs, fsblk1.nfs, maxdata, fsblk2.varfsnam.ptr(), fsblk1.nvafs, 11,
-              fsblk1.ivafstype.ptr(), fsblk1.jfsacol.ptr(), fsblk2.rfscolnam.ptr(), fsblk1.ncolrfs, 13,
-              fsblk2.ifscolnam.ptr(), fsblk1.ncolifs, 3, fsblk2.cfscolnam.ptr(), fsblk1.ncolcfs, 1, ilist,
+              fsblk2.titlefs, fsblk1.nfs, mfs, fsblk2.varfsnam.ptr(), fsblk1.nvafs, mvafs,
+              fsblk1.ivafstype.ptr(), fsblk1.jfsacol.ptr(), fsblk2.rfscolnam.ptr(), fsblk1.ncolrfs, mcolrfs,
+              fsblk2.ifscolnam.ptr(), fsblk1.ncolifs, mcolifs, fsblk2.cfscolnam.ptr(), fsblk1.ncolcfs, mcolcfs,
+              ilist,
               iocom.ito, inter);
 }
 
 void sttstatus(int ilist, int inter) {
   datastatus4("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt), sttblk1.idtypstt(sttblk1.itypstt),
-              sttblk2.filestt, sttblk2.titlestt, sttblk1.nstt, maxdata, sttblk2.varsttnam.ptr(),
-              sttblk1.nvastt, 20, sttblk1.ivastttype.ptr(), sttblk1.jsttacol.ptr(), sttblk2.rsttcolnam.ptr(),
-              sttblk1.ncolrstt, 17, sttblk2.isttcolnam.ptr(), sttblk1.ncolistt, 4, sttblk2.csttcolnam.ptr(),
-              sttblk1.ncolcstt, 2, ilist, iocom.ito, inter);
+              sttblk2.filestt, sttblk2.titlestt, sttblk1.nstt, mstt, sttblk2.varsttnam.ptr(),
+              sttblk1.nvastt, mvastt, sttblk1.ivastttype.ptr(), sttblk1.jsttacol.ptr(), sttblk2.rsttcolnam.ptr(),
+              sttblk1.ncolrstt, mcolrstt, sttblk2.isttcolnam.ptr(), sttblk1.ncolistt, mcolistt,
+              sttblk2.csttcolnam.ptr(), sttblk1.ncolcstt, mcolcstt, ilist, iocom.ito, inter);
 }
 
 int fsid() { return fsblk1.idtypfs(fsblk1.itypfs); }
@@ -179,7 +179,7 @@ void rotatebedding() {
   auto col = [](int iv) { return fsblk1.rfs.col(fsblk1.jfsacol(iv)); };
   stratrotate(col(fsblk1.ivazi(2)), col(fsblk1.ivdip(2)), col(fsblk1.ivrak(2)), fsblk1.egfs(2).col(1, 1),
               col(fsblk1.ivazi(1)), col(fsblk1.ivdip(1)), col(fsblk1.ivrak(1)), fsblk1.egfs(1).col(1, 1),
-              col(fsblk1.ivazistrat), col(fsblk1.ivdipstrat), fsblk1.nfs, maxdata);
+              col(fsblk1.ivazistrat), col(fsblk1.ivdipstrat), fsblk1.nfs, mfs);
   wito({"DONE:  nb of rotated data =", sys::fI(fsblk1.nfs, 4)});
   wito({dashes(frame_width)});
 }
