@@ -1,8 +1,264 @@
-// Entry point of qel: sets up the console and runs the main program.
+// Entry point of qel: start-up, the main menu loop that hands each command
+// code to the module that serves it, and the end of the run.
+#include <string>
+
+#include "fault/fstype.h"
+#include "general/banners.h"
+#include "general/boxes.h"
+#include "general/cmdfile.h"
 #include "general/console.h"
+#include "general/conv.h"
+#include "general/datastatus.h"
+#include "general/prompts.h"
+#include "general/runinfo.h"
+#include "main/pending.h"
+#include "stress/stttype.h"
+#include "system/fmt.h"
 #include "system/stop.h"
 
+namespace qel {
+namespace {
+
+constexpr std::string_view progname = "qel        ";  // 11 characters
+constexpr std::string_view progversion = "33.7";
+constexpr std::string_view progdate = "31-05-2010";
+constexpr int cmdfile_unit = 15;
+
+// What the main program keeps for the whole run. File names are held in 80
+// characters, the length of a typed answer, so a name is never cut before
+// it is opened.
+struct mainstate {
+  ftext<4> prefix{"qel"};
+  ftext<80> plotname{"qel.ps"};
+  ftext<80> cmdname;
+  // Scratch arguments of the set-up calls.
+  int itype = 0, iproj = 0;
+  ftext<20> mohrx, mohry, mohrtitle;
+  int mohrnps = 0, mohrtype = 0;
+};
+mainstate st;
+
+std::string dashes(int n) { return sys::repeat('-', n); }
+
+void fsstatus(int ilist, int inter) {
+  datastatus4("FAULT", fsblk2.typfsnam(fsblk1.itypfs), fsblk1.idtypfs(fsblk1.itypfs), fsblk2.filefs,
+              fsblk2.titlefs, fsblk1.nfs, mfs, fsblk2.varfsnam.ptr(), fsblk1.nvafs, mvafs,
+              fsblk1.ivafstype.ptr(), fsblk1.jfsacol.ptr(), fsblk2.rfscolnam.ptr(), fsblk1.ncolrfs, mcolrfs,
+              fsblk2.ifscolnam.ptr(), fsblk1.ncolifs, mcolifs, fsblk2.cfscolnam.ptr(), fsblk1.ncolcfs, mcolcfs,
+              ilist,
+              iocom.ito, inter);
+}
+
+void sttstatus(int ilist, int inter) {
+  datastatus4("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt), sttblk1.idtypstt(sttblk1.itypstt),
+              sttblk2.filestt, sttblk2.titlestt, sttblk1.nstt, mstt, sttblk2.varsttnam.ptr(),
+              sttblk1.nvastt, mvastt, sttblk1.ivastttype.ptr(), sttblk1.jsttacol.ptr(), sttblk2.rsttcolnam.ptr(),
+              sttblk1.ncolrstt, mcolrstt, sttblk2.isttcolnam.ptr(), sttblk1.ncolistt, mcolistt,
+              sttblk2.csttcolnam.ptr(), sttblk1.ncolcstt, mcolcstt, ilist, iocom.ito, inter);
+}
+
+int fsid() { return fsblk1.idtypfs(fsblk1.itypfs); }
+int sttid() { return sttblk1.idtypstt(sttblk1.itypstt); }
+
+void startup() {
+  initsio();
+  progheadbc(progname, progversion, progdate);
+  smaininfo(progname, progversion, progdate, 0);
+  trigoset();
+  setcmdfileeofhook(cmdfileended);
+  const int m = 5;
+  fstype(st.itype, m);
+  sfs(m);
+  fsread0(m);
+  fsrangene(m);
+  fswrite0(m);
+  fsdisplay(m);
+  stttype(st.itype, m);
+  sstt(m);
+  sttread0(m);
+  sttwrite0(m);
+  stt2shv(m);
+  sttdisplay(m);
+  sfsxstt(m);
+  srepmohr(st.mohrx, st.mohry, st.mohrtitle, st.mohrnps, st.mohrtype, m);
+  sqelplot(m);
+  sqelaxis(m);
+  sqelhst(m);
+  sspro(st.iproj, m);
+  sprojll2(st.iproj, m);
+  sfrohproj(st.iproj, m);
+  sfrohrep(9);
+  fsxsttmap(m);
+  stt2cps(m);
+  fs2steff(m);
+  float pcfs = 0.0f;
+  int iftmg = 0, ifp = 0, iftm = 0;
+  sfsinv4(pcfs, iftmg, ifp, iftm, iocom.ito, m);
+  sttransearch(m);
+  sttoptim(m);
+  fsxsttanalyse(m);
+  int w1 = 0, w2 = 0, w3 = 0, w4 = 0, w5 = 0, w6 = 0;
+  fsxsttwrite(w1, w2, w3, w4, w5, w6, m);
+  float a1 = 0.0f, a2 = 0.0f, a3 = 0.0f, a4 = 0.0f, a5 = 0.0f, a6 = 0.0f;
+  ftext<35> label;
+  fpsbchbll(&a1, &a2, &a3, &a4, &a5, &a6, &label, 1, 1, 32, 0, m);
+}
+
+struct menuline {
+  std::string_view text;
+  bool (*shown)();
+};
+
+bool always() { return true; }
+
+void menubody() {
+  wito({dashes(frame_width)});
+  wito({"PLOT PARAMETERS"});
+  wito({dashes(frame_width)});
+  wito({"Plot file prefix :", st.prefix});
+  wito({"plot file name :", trimmed(st.plotname)});
+  static const menuline plotlines[] = {
+      {"Modify scale and layout ...10", always}, {"Modify stereo projection ..11", always},
+      {"Modify histogram  .........12", always}, {"Modify Mohr set up  .......13", always},
+      {"Modify axes ...............14", always}, {"Modify plot params ........15", always},
+      {"Close plot file ...........20", always}, {"Open  plot file ...........30", always}};
+  static const menuline fslines[] = {
+      {"Read data from file.......100", always},
+      {"Write data to file........101", [] { return fsid() != 0; }},
+      {"Full data status..........110", always},
+      {"Display data..............111", [] { return fsid() != 0; }},
+      {"Generate random ..........120", always},
+      {"Rotate data...............130", [] { return fsid() == 150; }},
+      {"Optimal plane ............155", [] { return sttblk1.lsttsi; }},
+      {"Set plot symbols..........190", always}};
+  static const menuline sttlines[] = {
+      {"Read data from file.......200", always},
+      {"Write data to file........201", [] { return sttid() != 0; }},
+      {"Full data status..........210", always},
+      {"Display data..............211", [] { return sttid() != 0; }},
+      {"Compute Sh Sv.............230", [] { return sttid() != 0; }},
+      {"Random search.............250", [] { return fsblk1.lfsadri; }},
+      {"Optimal stress ...........255", [] { return fsblk1.lfsadri; }},
+      {"Optimize tensors..........260", [] { return fsblk1.lfsadri && sttblk1.lsttsir0; }},
+      {"Set plot symbols..........290", always}};
+  static const menuline endlines[] = {
+      {"ANALYSE TENSOR + FAULTS...300", [] { return fsblk1.lfsadri && sttid() != 0; }},
+      {"MAP TENSOR OR FAULTS......310", [] { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }},
+      {"Use command file.........5000", always},
+      {"Output level control ....5100", always},
+      {"QUIT......................999", always},
+      {"FAST QUIT................9999", always}};
+  auto lines = [](const auto& table) {
+    for (const menuline& l : table)
+      if (l.shown()) wito({l.text});
+  };
+  lines(plotlines);
+  fsstatus(0, 1);
+  wito({dashes(29)});
+  lines(fslines);
+  sttstatus(0, 1);
+  wito({dashes(29)});
+  lines(sttlines);
+  wito({dashes(frame_width)});
+  lines(endlines);
+}
+
+void rotatebedding() {
+  if (fsid() != 150) {
+    warninghead(progname, progversion, progdate);
+    wito({"DATA TYPE =", fsblk2.typfsnam(fsblk1.itypfs)});
+    wito({"CANNOT ROTATE THIS DATA TYPE"});
+    wito({"===> NO ACTION"});
+    warningtail00();
+    return;
+  }
+  int id = 200;
+  fstype(id, 11);
+  wito({dashes(frame_width)});
+  wito({"ROTATING DATA"});
+  auto col = [](int iv) { return fsblk1.rfs.col(fsblk1.jfsacol(iv)); };
+  stratrotate(col(fsblk1.ivazi(2)), col(fsblk1.ivdip(2)), col(fsblk1.ivrak(2)), fsblk1.egfs(2).col(1, 1),
+              col(fsblk1.ivazi(1)), col(fsblk1.ivdip(1)), col(fsblk1.ivrak(1)), fsblk1.egfs(1).col(1, 1),
+              col(fsblk1.ivazistrat), col(fsblk1.ivdipstrat), fsblk1.nfs, mfs);
+  wito({"DONE:  nb of rotated data =", sys::fI(fsblk1.nfs, 4)});
+  wito({dashes(frame_width)});
+}
+
+// The plot file is named after the fault-slip file: its first four
+// characters (blank-padded) followed by ".qel.ps".
+void nameplotfile() {
+  st.prefix = fsblk2.filefs.view().substr(0, 4);
+  st.plotname = st.prefix.str() + ".qel.ps";
+}
+
+// Serves one code; returns false when the run is to end.
+bool dispatch(int& irep) {
+  switch (irep) {
+    case 10: sqelplot(0); break;
+    case 11: sspro(st.iproj, 2); break;
+    case 12: shstall(1, 2); break;
+    case 13: srepmohr(st.mohrx, st.mohry, st.mohrtitle, st.mohrnps, st.mohrtype, 2); break;
+    case 14: snaxis(2); break;
+    case 15: splotparam2(0); break;
+    case 5000: altsio(cmdfile_unit, st.cmdname, irep, 0); break;
+    case 5100: moutputn(0); break;
+    case 190: sfs(2); break;
+    case 290: sstt(2); break;
+    default: break;
+  }
+  if (irep == 20 || ((irep == 999 || irep == 9999) && iocom.lop)) plend();
+  if (irep == 30) plinit(st.plotname, 2);
+  int ierr = 0;
+  switch (irep) {
+    case 100:
+      fsread0(0);
+      nameplotfile();
+      break;
+    case 101: fswrite0(0); break;
+    case 110: fsstatus(3, 0); break;
+    case 111: fsdisplay(0); break;
+    case 120: fsrangene(0); break;
+    case 130: rotatebedding(); break;
+    case 155: stt2cps(0); break;
+    case 200: sttread0(0); break;
+    case 201: sttwrite0(0); break;
+    case 210: sttstatus(3, 0); break;
+    case 211: sttdisplay(0); break;
+    case 230: stt2shv(0); break;
+    case 250: sttransearch(0); break;
+    case 255: fs2steff(0); break;
+    case 260: sttoptim(0); break;
+    case 300: fsxsttanalyse(0); break;
+    case 310: fsxsttmap(0); break;
+    case 999:
+      inintegdef(irep, "999 to confirm quit", 999, ierr);
+      return irep != 999;
+    case 9999: return false;
+    default: break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void qelmain() {
+  startup();
+  for (;;) {
+    mainmenuhead(progname, progversion, progdate);
+    if (iocom.lwito(2)) {
+      menubody();
+      menutail();
+    }
+    int irep = 0, ierr = 0;
+    ininteg1(irep, "your choice", ierr);
+    if (!dispatch(irep)) break;
+  }
+  maintail(progname, progversion, progdate);
+}
+
+}  // namespace qel
+
 int main() {
-  qel::initsio();
+  qel::qelmain();
   qel::sys::stoprun("", 0);
 }

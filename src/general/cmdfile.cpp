@@ -1,0 +1,185 @@
+// Command-file menu and the switch between keyboard and command file; the
+// output-level menus. iocom.iti, locom and lwito are changed only here (and
+// by the console's start-up).
+#include "general/cmdfile.h"
+
+#include <string>
+
+#include "general/boxes.h"
+#include "general/console.h"
+#include "general/conv.h"
+#include "general/fileopen.h"
+#include "general/prompts.h"
+#include "system/fmt.h"
+#include "system/stop.h"
+#include "system/units.h"
+
+namespace qel {
+namespace {
+
+constexpr int nlevel = 3;
+
+// The command file now open, for the end-of-file hook.
+int open_unit = 0;
+ftext<80> open_name;
+
+std::string dashes(int n) { return sys::repeat('-', n); }
+// The warning of a switch asked for in the wrong state: nothing changes.
+void noaction(std::string_view name, std::string_view why) {
+  warninghead(name, " 3.0", "17-06-2008");
+  wito({why});
+  wito({"==> NO ACTION"});
+  warningtail00();
+}
+
+std::string tf(bool v) { return v ? "T" : "F"; }
+
+}  // namespace
+
+void altsio(int itialt, textref fnam, int& irep, int inter) {
+  for (;;) {
+    submenuhead("altsio     ", " 1.4", "17-06-2008");
+    wito({dashes(frame_width)});
+    wito({"ALTERNATE STANDARD INPUT"});
+    wito({dashes(frame_width)});
+    wito({"START COMMAND FILE ..............5001"});
+    wito({"EXIT COMMAND FILE AND CONTINUE...5002"});
+    wito({"EXIT COMMAND FILE AND QUIT ......5003"});
+    wito({"EXIT THIS SUBROUTINE ..............99"});
+    menutail();
+    int ierr = 0;
+    inintegdef(irep, "your choice", 99, ierr);
+    switch (irep) {
+      case 5001:
+        beginaltsi(itialt, fnam, inter);
+        return;
+      case 5002:
+      case 5003:
+        endaltsi(itialt, fnam, inter);
+        if (irep == 5003) irep = 9999;
+        return;
+      case 99:
+        return;
+      default:
+        if (inter == 1) {
+          errorhead("altsio     ", " 1.4", "17-06-2008");
+          wito({"Unknown answer irep =", sys::fI(irep, 6)});
+          wito({"===> STOPPING EXECUTION"});
+          errortail00();
+          sys::stoprun("Run stopped: unknown answer in the command-file menu.");
+        }
+    }
+  }
+}
+
+void beginaltsi(int itialt, textref fnam, int inter) {
+  if (iocom.locom) {
+    noaction("beginaltsi ", "COMMAND FILE ALREADY OPEN");
+    return;
+  }
+  bool talk = iocom.lwito(1);
+  if (talk) submenuhead("beginaltsi ", " 3.0", "17-06-2008");
+  opef2(fnam, "alternate standard input", itialt, "old", inter);
+  iocom.iti = itialt;
+  iocom.locom = true;
+  iocom.lwito(2) = false;
+  open_unit = itialt;
+  open_name = fnam.view();
+  if (talk) {
+    wito({"Standard input redirected from"});
+    wito({"   Command file:", trimmed(fnam)});
+    wito({"Response to error or warning"});
+    wito({"   remains from keyboard"});
+    wito({"Level 2 standard output disabled"});
+    menutail();
+  }
+}
+
+void endaltsi(int itialt, std::string_view fnam, int) {
+  if (!iocom.locom) {
+    noaction("endaltsi   ", "NO OPEN COMMAND FILE");
+    return;
+  }
+  bool talk = iocom.lwito(1);
+  if (talk) submenuhead("endaltsi   ", " 3.0", "17-06-2008");
+  sys::uclose(itialt);
+  iocom.iti = keyboard_unit;
+  iocom.locom = false;
+  iocom.lwito(2) = true;
+  if (talk) {
+    wito({"Command file", trimmed(fnam), "closed"});
+    wito({"Standard input redirected from keyboard"});
+    wito({"Level 2 standard output enabled"});
+    menutail();
+  }
+}
+
+void cmdfileended() {
+  // The unit that ran out is the standard input of the moment.
+  int iu = iocom.locom ? iocom.iti : open_unit;
+  endaltsi(iu, open_name, 0);
+}
+
+void moutputn(int) {
+  for (;;) {
+    submenuhead("moutputn   ", " 2.0", "07-03-2005");
+    wito({dashes(frame_width)});
+    wito({"STANDARD OUTPUT CONTROLS"});
+    wito({dashes(frame_width)});
+    wito({"|level|enabled|" + sys::repeat('.', 11) + "command"});
+    for (int l = 1; l <= nlevel; ++l) {
+      wito({"|  " + std::to_string(l) + "  |   " + tf(iocom.lwito(l)) + "   |" + sys::repeat('.', 16) +
+            sys::fI(l, 2)});
+    }
+    wito({dashes(frame_width)});
+    wito({"EXIT THIS SUBROUTINE ..........99"});
+    wito({dashes(frame_width)});
+    int irep = 0, ierr = 0;
+    inintegdef(irep, "your choice", 99, ierr);
+    menutail();
+    if (irep == 99) return;
+    if (irep >= 1 && irep <= nlevel) {
+      bool lw = iocom.lwito(irep);
+      moutput1(lw, irep, 2);
+    }
+  }
+}
+
+void moutput1(bool& lwitoa, int ilwitoa, int inter) {
+  if (ilwitoa < 1 || ilwitoa > nlevel) {
+    errorhead("moutput1   ", " 2.0", "07-03-2005");
+    wito({"output level =", sys::fI(ilwitoa, 4)});
+    wito({"level min    = 1"});
+    wito({"level max    =", sys::fI(nlevel, 4)});
+    wito({"OUT OF RANGE"});
+    wito({"===> EXITING WITHOUT ACTION"});
+    errortail00();
+    return;
+  }
+  if (inter == 2 || inter == 3) lwitoa = iocom.lwito(ilwitoa);
+  if (inter % 2 == 0) {
+    for (;;) {
+      submenuhead("moutput1   ", " 2.0", "07-03-2005");
+      wito({dashes(frame_width)});
+      wito({"STANDARD OUTPUT CONTROLS"});
+      wito({dashes(30)});
+      wito({"Output level =", sys::fI(ilwitoa, 4)});
+      wito({"Enabled      =", tf(lwitoa)});
+      wito({dashes(frame_width)});
+      wito({"Modify set up .............10"});
+      wito({"SET & EXIT ................99"});
+      int irep = 0, ierr = 0;
+      inintegdef(irep, "your choice", 99, ierr);
+      menutail();
+      if (irep == 99) break;
+      if (irep == 10) {
+        bool ans = lwitoa;
+        inlogicdef(ans, "enable level " + std::to_string(ilwitoa) + " output", lwitoa, ierr);
+        lwitoa = ans;
+      }
+    }
+  }
+  iocom.lwito(ilwitoa) = lwitoa;
+}
+
+}  // namespace qel
