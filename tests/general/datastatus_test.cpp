@@ -224,7 +224,8 @@ TEST(DataStatus, VariablesOutsideTheirArrays) {
   int il = 1;
   d.show(il, 1);
   const std::string out = con.out();
-  EXPECT_TRUE(inorder(out, {" nb of variables:     6", " | 1|       strike    |1| 1|     strike    |",
+  EXPECT_TRUE(inorder(out, {" nb of variables:     6",
+                            " | 1|       strike    |1| 1|     strike    |",
                             " | 2|       dip       |1| 4|               |",
                             " | 4|       fault id  |2| 0|               |"}));
   EXPECT_EQ(qeltest::countof(out, tail.substr(0, tail.size() - 1)), 2);   // head and tail
