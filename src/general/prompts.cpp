@@ -73,6 +73,13 @@ std::string rangetext(const char* head, const std::string& lo, const std::string
 
 std::string compact(int v) { return std::to_string(v); }
 
+// Below the lower or above the upper bound; a value that is not a number (a
+// default passed so) is outside too.
+template <class T>
+bool outside(T v, T lo, T hi) {
+  return v < lo || v > hi || v != v;
+}
+
 // A value outside its range: the refusal box.
 void refused(const ident& id, std::string_view vnam, const std::string& value,
              const std::string& lo, const std::string& hi) {
@@ -117,7 +124,7 @@ struct numprompt {
         couldnotread(id, vnam);
         continue;
       }
-      if (ranged && !(v >= lo && v <= hi)) {
+      if (ranged && outside(v, lo, hi)) {
         refused(id, vnam, echo(v), lotext, hitext);
         continue;
       }
@@ -154,7 +161,7 @@ struct numprompt1 {
         couldnotread(id, vnam);
         continue;
       }
-      if (ranged && !(v >= lo && v <= hi)) {
+      if (ranged && outside(v, lo, hi)) {
         refused(id, vnam, echo(v), lotext, hitext);
         continue;
       }

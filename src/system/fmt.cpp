@@ -52,7 +52,7 @@ std::string fixedmag(float x, int d) {
   std::string r = dig.substr(0, ip);
   std::size_t nz = r.find_first_not_of('0');
   r = nz == std::string::npos ? "0" : r.substr(nz);
-  if (d > 0) r += "." + dig.substr(ip);
+  r += "." + dig.substr(ip);   // the point is written even with no decimals
   return r;
 }
 

@@ -23,6 +23,7 @@ TEST(Fields, Fixed) {
       {0.125f, 5, 2, " 0.13"},  // exact binary tie: away from zero
       {0.3f, 6, 1, "   0.3"}, {-0.001f, 6, 2, " -0.00"}, {0.0f, 5, 1, "  0.0"},
       {-0.0f, 5, 1, "  0.0"}, {999.96f, 6, 1, "1000.0"}, {999.96f, 5, 1, "*****"},
+      {12345.6f, 7, 0, " 12346."}, {0.4f, 3, 0, " 0."},   // the point stays with no decimals
   };
   for (auto& c : cases) EXPECT_EQ(fF(c.x, c.w, c.d), c.s) << c.x << " F" << c.w << "." << c.d;
 }
