@@ -24,6 +24,14 @@ inline bool inorder(const std::string& out, const std::vector<std::string>& want
   return k == want.size();
 }
 
+// The line n lines after the first occurrence of `line` ("" when none).
+inline std::string after(const std::string& out, const std::string& line, int n) {
+  auto got = lines(out);
+  for (std::size_t k = 0; k < got.size(); ++k)
+    if (got[k] == line) return k + n < got.size() ? got[k + n] : "";
+  return "";
+}
+
 inline int countof(const std::string& out, const std::string& line) {
   int n = 0;
   for (const auto& l : lines(out)) n += l == line;

@@ -320,6 +320,17 @@ TEST(StressType, MenuSelectsById) {
                                   " Type name    : Si(Az,Pl)+r0+2cc"}));
 }
 
+TEST(StressType, MenuShowsEntryAsked) {
+  startup();
+  settype(200);
+  qeltest::console con("99\n");
+  int id = 253;
+  stttype(id, 0);
+  EXPECT_EQ(qeltest::after(con.out(), " CURRENT STRESS TENSOR DATA TYPE", 2),
+            " Type name    : Si(Az,Pl)+r0+3cc");
+  EXPECT_EQ(curid(), 253);
+}
+
 TEST(StressType, UndefinedModeDoesNothing) {
   startup();
   settype(250);
