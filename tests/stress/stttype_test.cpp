@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "general/linecheck.h"
+#include "fault/linecheck.h"
 #include "stress/stttype.h"
 #include "support/testsupport.h"
 
