@@ -176,15 +176,10 @@ void fstype(int& idtypfsa, int intera) {
   auto& t = fsblk2;
   int k = 0;
   switch (intera) {
-    case 0: case 1: case 10: case 11: {
-      int ierr = 0;
-      ival2ind1(k, idtypfsa, b.idtypfs.ptr(0), 0, b.ntypfs, ierr);
-      if (ierr != 0) {
-        typeidresetbox(fsid, "FAULT", idtypfsa, b.idtypfs(0), t.typfsnam(0), " ");
-        k = 0;
-      }
+    case 0: case 1: case 10: case 11:
+      k = typeindexof(idtypfsa, fsid, "FAULT", t.typfsnam.ptr(0)->c, b.idtypfs.ptr(0), b.ntypfs,
+                      ltypenam, " ");
       break;
-    }
     case 2: case 3:
       k = b.itypfs;
       break;
@@ -206,8 +201,8 @@ void fstype(int& idtypfsa, int intera) {
   }
 
   if (intera % 2 == 0)
-    typemenu(k, fsid, "FAULT", t.typfsnam.ptr(0)->c, b.idtypfs.ptr(0), b.ntypfs, 25, b.itypfs,
-             false);
+    typemenu(k, fsid, "FAULT", t.typfsnam.ptr(0)->c, b.idtypfs.ptr(0), b.ntypfs, ltypenam,
+             b.itypfs, false);
 
   const int old = b.itypfs;
   if (intera == 10 || intera == 11) {

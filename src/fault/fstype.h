@@ -62,7 +62,7 @@ struct fsblk2_t {
   ftext<80> filefs;
   farr<ftext<25>, 2> fsfsnam;                 // name of each plane set
   farr2<ftext<lcfs>, mfs, mcolcfs> cfs;       // text column: labels
-  farr0<ftext<25>, mtypfs> typfsnam;          // name of each type
+  farr0<ftext<ltypenam>, mtypfs> typfsnam;          // name of each type
   farr<ftext<30>, mfmtfs> fmtfsnam;           // file formats offered
   farr<ftext<10>, mvafs> varfsnam;            // name of each variable
   farr<ftext<10>, mcolrfs> rfscolnam;         // names of the real columns

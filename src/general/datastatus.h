@@ -16,7 +16,8 @@ struct textlist {
   textlist() = default;
   textlist(const char* first, int len_) : p(first), len(len_) {}
   template <int N>
-  textlist(const ftext<N>* first) : p(first ? first->c : nullptr), len(N) {}  // NOLINT: implicit on purpose
+  // NOLINTNEXTLINE: implicit on purpose
+  textlist(const ftext<N>* first) : p(first ? first->c : nullptr), len(N) {}
   // Text i (1-based).
   std::string_view operator()(int i) const {
     return {p + static_cast<std::ptrdiff_t>(i - 1) * len, static_cast<std::size_t>(len)};

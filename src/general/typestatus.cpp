@@ -80,7 +80,17 @@ void typeidresetbox(const procid& who, std::string_view namedata, int id, int id
   errortail00();
 }
 
-void typesetrefusedbox(const procid& who, std::string_view initialname, std::string_view finalname) {
+int typeindexof(int id, const procid& who, std::string_view dataname, const char* nametype,
+                const int* idtype, int ntype, int lnametype, std::string_view indent) {
+  int k = 0, ierr = 0;
+  ival2ind1(k, id, idtype, 0, ntype, ierr);
+  if (ierr == 0) return k;
+  typeidresetbox(who, dataname, id, idtype[0], entry(nametype, lnametype, 0), indent);
+  return 0;
+}
+
+void typesetrefusedbox(const procid& who, std::string_view initialname,
+                       std::string_view finalname) {
   warninghead(who.name, who.version, who.date);
   wito({"DATA TYPE SETTING:"});
   wito({"INITIAL DATA TYPE =", trimmed(initialname)});
@@ -91,7 +101,8 @@ void typesetrefusedbox(const procid& who, std::string_view initialname, std::str
   warningtail00();
 }
 
-void typeextendfailbox(const procid& who, std::string_view initialname, std::string_view finalname) {
+void typeextendfailbox(const procid& who, std::string_view initialname,
+                       std::string_view finalname) {
   errorhead(who.name, who.version, who.date);
   wito({"DATA EXTENSION FAILURE:"});
   wito({"INITIAL DATA TYPE =", trimmed(initialname)});

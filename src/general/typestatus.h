@@ -8,6 +8,8 @@
 
 namespace qel {
 
+constexpr int ltypenam = 25;   // length of a type name in the data-set tables
+
 // Fixed array indexed from 0 to N-1, bounds-checked, no heap: the columns of
 // a type table, whose entry 0 is the type none.
 template <class T, int N>
@@ -45,14 +47,20 @@ struct procid {
   std::string_view name, version, date;
 };
 
+// The index of the id in a type table; an id not in it gives 0 after the
+// reset box below.
+int typeindexof(int id, const procid& who, std::string_view dataname, const char* nametype,
+                const int* idtype, int ntype, int lnametype, std::string_view indent);
 // Error box of an id not in the table, reset to entry 0 (name0, id0); the
 // value lines " index =", " id    =", " name  =" are prefixed by `indent`.
 void typeidresetbox(const procid& who, std::string_view namedata, int id, int id0,
                     std::string_view name0, std::string_view indent);
 // Warning box: a type that cannot be set directly; nothing is changed.
-void typesetrefusedbox(const procid& who, std::string_view initialname, std::string_view finalname);
+void typesetrefusedbox(const procid& who, std::string_view initialname,
+                       std::string_view finalname);
 // Error box: the current type cannot be extended to the type requested.
-void typeextendfailbox(const procid& who, std::string_view initialname, std::string_view finalname);
+void typeextendfailbox(const procid& who, std::string_view initialname,
+                       std::string_view finalname);
 // Warning box: a mode the procedure does not define; nothing is done.
 void typebadmodebox(const procid& who, int intera);
 

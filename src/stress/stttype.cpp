@@ -164,15 +164,10 @@ void stttype(int& idtypstta, int intera) {
   auto& t = sttblk2;
   int k = 0;
   switch (intera) {
-    case 0: case 1: case 10: case 11: {
-      int ierr = 0;
-      ival2ind1(k, idtypstta, b.idtypstt.ptr(0), 0, b.ntypstt, ierr);
-      if (ierr != 0) {
-        typeidresetbox(sttid, "STRESS TENSOR", idtypstta, b.idtypstt(0), t.typsttnam(0), "    ");
-        k = 0;
-      }
+    case 0: case 1: case 10: case 11:
+      k = typeindexof(idtypstta, sttid, "STRESS TENSOR", t.typsttnam.ptr(0)->c,
+                      b.idtypstt.ptr(0), b.ntypstt, ltypenam, "    ");
       break;
-    }
     case 2: case 3:
       k = b.itypstt;
       break;
@@ -193,8 +188,8 @@ void stttype(int& idtypstta, int intera) {
   }
 
   if (intera % 2 == 0)
-    typemenu(k, sttid, "STRESS TENSOR", t.typsttnam.ptr(0)->c, b.idtypstt.ptr(0), b.ntypstt, 25,
-             b.itypstt, true);
+    typemenu(k, sttid, "STRESS TENSOR", t.typsttnam.ptr(0)->c, b.idtypstt.ptr(0), b.ntypstt,
+             ltypenam, b.itypstt, true);
 
   const int old = b.itypstt;
   const int idk = b.idtypstt(k);

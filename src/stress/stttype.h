@@ -58,7 +58,7 @@ struct sttblk2_t {
   ftext<80> titlestt;
   ftext<80> filestt;
   farr2<ftext<lcstt>, mstt, mcolcstt> cstt;   // text columns: labels
-  farr0<ftext<25>, mtypstt> typsttnam;        // name of each type
+  farr0<ftext<ltypenam>, mtypstt> typsttnam;        // name of each type
   farr<ftext<30>, mfmtstt> fmtsttnam;         // file formats offered
   farr<ftext<10>, mvastt> varsttnam;          // name of each variable
   farr<ftext<10>, mcolrstt> rsttcolnam;       // names of the real columns

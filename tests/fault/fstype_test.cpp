@@ -7,7 +7,7 @@
 
 #include "fault/fstype.h"
 #include "general/console.h"
-#include "general/linecheck.h"
+#include "fault/linecheck.h"
 #include "support/testsupport.h"
 
 using namespace qel;
@@ -336,6 +336,29 @@ TEST(FaultType, MenuSelectsById) {
                                   " FAULT PLANE+1D coord............411",
                                   " EXIT ............................99",
                                   " Type name    : FAULT+SLIP+STRATI"}));
+}
+
+TEST(FaultType, MenuShowsCurrentTypeAndExtends) {
+  startup();
+  settype(100);
+  {
+    // Mode 0 starts the selection on the id given; the block shows the
+    // current type.
+    qeltest::console con("99\n");
+    int id = 150;
+    fstype(id, 0);
+    EXPECT_EQ(qeltest::after(con.out(), " CURRENT FAULT DATA TYPE", 2), " Type name    : FAULT+SLIP");
+    EXPECT_EQ(qeltest::after(con.out(), " SELECTED FAULT DATA TYPE", 2),
+              " Type name    : FAULT+SLIP+STRATI");
+    EXPECT_EQ(b.idtypfs(b.itypfs), 150);
+  }
+  fill(6);
+  qeltest::console con("99\n");
+  int id = 200;
+  fstype(id, 10);
+  EXPECT_EQ(b.idtypfs(b.itypfs), 200);
+  EXPECT_EQ(b.nfs, 6);
+  EXPECT_EQ(b.nvafs, 9);
 }
 
 TEST(FaultType, UndefinedModeDoesNothing) {

@@ -1,5 +1,5 @@
-// Console output checks shared by the data-set tests: lines of a transcript
-// and the search for given lines in their order.
+// Console output checks shared by the data-set tests (fault, stress, status
+// display): lines of a transcript and the search for given lines in order.
 #pragma once
 #include <sstream>
 #include <string>
@@ -22,6 +22,14 @@ inline bool inorder(const std::string& out, const std::vector<std::string>& want
   for (const auto& l : got)
     if (k < want.size() && l == want[k]) ++k;
   return k == want.size();
+}
+
+// The line n lines after the first occurrence of `line` ("" when none).
+inline std::string after(const std::string& out, const std::string& line, int n) {
+  auto got = lines(out);
+  for (std::size_t k = 0; k < got.size(); ++k)
+    if (got[k] == line) return k + n < got.size() ? got[k + n] : "";
+  return "";
 }
 
 inline int countof(const std::string& out, const std::string& line) {
