@@ -44,7 +44,7 @@ struct fsblk1_t {
   int nvafs, nvarfs, nvaifs, nvacfs;          // variables: all, real, integer, text
   int ntypfs;                                 // largest type index
   int itypfs;                                 // current type index
-  farr0<int, mtypfs> idtypfs;                 // type id of each index
+  farrb<int, 0, mtypfs - 1> idtypfs;                 // type id of each index
   int nfmtfs;                                 // file formats offered
   farr2<int, mfs, mcolifs> ifs;               // integer columns
   farr<int, mvafs> jfsacol;                   // column of each variable in its array
@@ -62,7 +62,7 @@ struct fsblk2_t {
   ftext<80> filefs;
   farr<ftext<25>, 2> fsfsnam;                 // name of each plane set
   farr2<ftext<lcfs>, mfs, mcolcfs> cfs;       // text column: labels
-  farr0<ftext<ltypenam>, mtypfs> typfsnam;          // name of each type
+  farrb<ftext<ltypenam>, 0, mtypfs - 1> typfsnam;          // name of each type
   farr<ftext<30>, mfmtfs> fmtfsnam;           // file formats offered
   farr<ftext<10>, mvafs> varfsnam;            // name of each variable
   farr<ftext<10>, mcolrfs> rfscolnam;         // names of the real columns

@@ -10,19 +10,6 @@ namespace qel {
 
 constexpr int ltypenam = 25;   // length of a type name in the data-set tables
 
-// Fixed array indexed from 0 to N-1, bounds-checked, no heap: the columns of
-// a type table, whose entry 0 is the type none.
-template <class T, int N>
-struct farr0 {
-  static_assert(N > 0);
-  T a_[N];
-  static constexpr int size = N;
-  T& operator()(int i) { farrcheck(i + 1, N); return a_[i]; }
-  const T& operator()(int i) const { farrcheck(i + 1, N); return a_[i]; }
-  T* ptr(int i = 0) { farrcheck(i + 1, N); return a_ + i; }
-  const T* ptr(int i = 0) const { farrcheck(i + 1, N); return a_ + i; }
-};
-
 // First index from ifirst to ilast whose element of iarray equals ivalue
 // (iarray points to element ifirst): ierr 0. None, or ifirst > ilast:
 // index 1 and ierr 1. Prints nothing.

@@ -14,16 +14,6 @@ constexpr int maxcolor = 12;       // colour indices 0..12
 constexpr int maxdevbuff = 501;    // points of one hand-over to the driver
 constexpr int maxpsfont = 16;      // font numbers 1..16
 
-// Fixed array indexed 0..N (the colour table), bounds-checked.
-template <class T, int N>
-struct farr0 {
-  static_assert(N >= 0);
-  T a_[N + 1];
-  T& operator()(int i) { if (i < 0 || i > N) boundsfault(i, 0, N); return a_[i]; }
-  const T& operator()(int i) const { if (i < 0 || i > N) boundsfault(i, 0, N); return a_[i]; }
-  void fill(const T& v) { for (auto& x : a_) x = v; }
-};
-
 struct plt1blk_t {
   farr2<float, 2, maxsubplot> cm0tode;        // cm -> de origin (points)
   farr2<float, 2, 2> cmtode;                  // cm -> de matrix
@@ -44,9 +34,9 @@ struct plt1blk_t {
 extern plt1blk_t plt1blk;
 
 struct plt2blk_t {
-  farr0<float, maxcolor> red;     // percent
-  farr0<float, maxcolor> green;
-  farr0<float, maxcolor> blue;
+  farrb<float, 0, maxcolor> red;     // percent
+  farrb<float, 0, maxcolor> green;
+  farrb<float, 0, maxcolor> blue;
   float rlinewidth;               // cm
   float txtheight;                // cm
   float txtangle;                 // degrees, counter-clockwise
@@ -67,7 +57,7 @@ extern plt2blk_t plt2blk;
 
 struct pltcharblk_t {
   farr<ftext<20>, maxsubplot> subplotitle;
-  farr0<ftext<8>, maxcolor> colornam;
+  farrb<ftext<8>, 0, maxcolor> colornam;
 };
 extern pltcharblk_t pltcharblk;
 

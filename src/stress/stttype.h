@@ -41,7 +41,7 @@ struct sttblk1_t {
   int nstt;                                   // number of tensors
   int nvastt, nvarstt, nvaistt, nvacstt;      // variables: all, real, integer, text
   int ntypstt;                                // largest type index
-  farr0<int, mtypstt> idtypstt;               // type id of each index
+  farrb<int, 0, mtypstt - 1> idtypstt;               // type id of each index
   int itypstt;                                // current type index
   int nfmtstt;                                // file formats offered
   farr2<int, mstt, mcolistt> istt;            // integer columns
@@ -58,7 +58,7 @@ struct sttblk2_t {
   ftext<80> titlestt;
   ftext<80> filestt;
   farr2<ftext<lcstt>, mstt, mcolcstt> cstt;   // text columns: labels
-  farr0<ftext<ltypenam>, mtypstt> typsttnam;        // name of each type
+  farrb<ftext<ltypenam>, 0, mtypstt - 1> typsttnam;        // name of each type
   farr<ftext<30>, mfmtstt> fmtsttnam;         // file formats offered
   farr<ftext<10>, mvastt> varsttnam;          // name of each variable
   farr<ftext<10>, mcolrstt> rsttcolnam;       // names of the real columns

@@ -57,4 +57,22 @@ struct farr3 {
   void fill(const T& v) { for (auto& x : a_) x = v; }
 };
 
+// Fixed array with indices LO..HI (tables indexed from 0, for example).
+template <class T, int LO, int HI>
+struct farrb {
+  static_assert(HI >= LO);
+  T a_[HI - LO + 1];
+  static constexpr int lo = LO, hi = HI;
+  T& operator()(int i) { check(i); return a_[i - LO]; }
+  const T& operator()(int i) const { check(i); return a_[i - LO]; }
+  T* ptr(int i = LO) { check(i); return a_ + (i - LO); }
+  const T* ptr(int i = LO) const { check(i); return a_ + (i - LO); }
+  void fill(const T& v) { for (auto& x : a_) x = v; }
+
+ private:
+  static void check(int i) {
+    if (__builtin_expect(i < LO || i > HI, 0)) boundsfault(i, LO, HI);
+  }
+};
+
 }  // namespace qel
