@@ -17,7 +17,6 @@ void stratrotate(float*, float*, float*, float*, const float*, const float*, con
                  const float*, const float*, int, int) {
   notyet("stratrotate", 0);
 }
-void trigoset() {}
 
 void plinit(textref, int inter) { notyet("plinit", inter); }
 void plend() { notyet("plend", 0); }

@@ -14,9 +14,6 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
                  const float* rak1, const float* eg1, const float* azist, const float* dipst, int ndat,
                  int mdat);
 
-// Angle constants.
-void trigoset();
-
 // Plotting core, axes, histograms, stereonets and layouts.
 void plinit(textref pfname, int inter);
 void plend();

@@ -12,6 +12,7 @@
 #include "general/prompts.h"
 #include "general/runinfo.h"
 #include "main/pending.h"
+#include "math/angles.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"
