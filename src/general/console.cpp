@@ -89,15 +89,24 @@ void initsio() {
   menutail();
 }
 
+namespace {
+// A procedure's name is an 11-character text: a shorter one is padded.
+std::string namepad(std::string_view progname) {
+  std::string s(progname);
+  if (s.size() < 11) s.resize(11, ' ');
+  return s;
+}
+}  // namespace
+
 void mainmenuhead(std::string_view progname, std::string_view, std::string_view) {
   wito({atline});
-  wito({"@ main program", progname});
+  wito({"@ main program", namepad(progname)});
   wito({doubleline});
 }
 
 void submenuhead(std::string_view progname, std::string_view, std::string_view) {
   wito({atline});
-  wito({"@ subroutine", progname});
+  wito({"@ subroutine", namepad(progname)});
   wito({doubleline});
 }
 
@@ -106,7 +115,7 @@ void menutail() { wito({atline}); }
 void subhead(std::string_view progname, std::string_view version, std::string_view date) {
   if (!iocom.lwito(3)) return;
   wito({atline});
-  wito({"@ subroutine ", progname});
+  wito({"@ subroutine ", namepad(progname)});
   wito({"@ version", version, "on", date});
   wito({atline});
 }
@@ -114,7 +123,7 @@ void subhead(std::string_view progname, std::string_view version, std::string_vi
 void subtail(std::string_view progname, std::string_view, std::string_view) {
   if (!iocom.lwito(3)) return;
   wito({atline});
-  wito({"@ exiting", progname});
+  wito({"@ exiting", namepad(progname)});
   wito({atline});
 }
 

@@ -71,7 +71,7 @@ TEST(FaultType, StartupBuildsTableAndEmptiesSet) {
   EXPECT_TRUE(isreset());
   EXPECT_EQ(con.out(),
             " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
-            " @ subroutine fstype\n"
+            " @ subroutine fstype     \n"
             " @==========================================\n"
             " INITIALIZING FAULT DATA TYPE\n"
             " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n");
@@ -330,7 +330,7 @@ TEST(FaultType, MenuSelectsById) {
   fstype(id, 2);
   EXPECT_EQ(id, 150);
   EXPECT_EQ(b.idtypfs(b.itypfs), 150);
-  EXPECT_TRUE(inorder(con.out(), {" @ subroutine fstype", " CURRENT FAULT DATA TYPE",
+  EXPECT_TRUE(inorder(con.out(), {" @ subroutine fstype     ", " CURRENT FAULT DATA TYPE",
                                   " Type name    : FAULT(NONE YET)", " SELECTED FAULT DATA TYPE",
                                   " FAULT+SLIP......................100",
                                   " FAULT PLANE+1D coord............411",

@@ -43,7 +43,7 @@ TEST(Console, Frames) {
   mainmenuhead("qel", "33.7", "31-05-2010");
   submenuhead("altsio     ", " 1.4", "17-06-2008");
   menutail();
-  EXPECT_EQ(con.out(), at + "\n @ main program qel\n" + dbl + "\n" + at +
+  EXPECT_EQ(con.out(), at + "\n @ main program qel        \n" + dbl + "\n" + at +
                            "\n @ subroutine altsio     \n" + dbl + "\n" + at + "\n");
 }
 

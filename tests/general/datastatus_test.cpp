@@ -36,7 +36,7 @@ struct dataset {
 
 const std::string head =
     " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
-    " @ subroutine datastatus\n"
+    " @ subroutine datastatus \n"
     " @==========================================\n";
 const std::string tail = " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n";
 const std::string basic =
@@ -165,7 +165,7 @@ TEST(DataStatus, DisplayMenuChangesLevel) {
   EXPECT_EQ(il, 1);
   const std::string out = con.out();
   EXPECT_EQ(qeltest::countof(out, " FAULT DATA STATUS"), 2);
-  EXPECT_EQ(qeltest::countof(out, " @ subroutine datastatus"), 2);
+  EXPECT_EQ(qeltest::countof(out, " @ subroutine datastatus "), 2);
   EXPECT_EQ(qeltest::countof(out, " |              DATA <-> ARRAY LINE        |"), 1);
   EXPECT_TRUE(inorder(out, {" Change display and show again....100",
                             " -------------------------------------------",

@@ -254,8 +254,8 @@ TEST_F(SubplotTest, AllSubplotsDefaultsInModesSixAndSeven) {
   sus2cm3(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], ixy, 6);
   const std::string out = con.out();
   int menus = 0;
-  for (auto p = out.find("@ subroutine mus2cm3"); p != std::string::npos;
-       p = out.find("@ subroutine mus2cm3", p + 1))
+  for (auto p = out.find("@ subroutine mus2cm3    "); p != std::string::npos;
+       p = out.find("@ subroutine mus2cm3    ", p + 1))
     ++menus;
   EXPECT_EQ(menus, 35);
 }
@@ -269,7 +269,7 @@ TEST_F(SubplotTest, MenuEditsReachTheStoredMap) {
   float v[8];
   int ixy = 0;
   sus2cm3(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], ixy, 2);
-  EXPECT_NE(con.out().find("@ subroutine mus2cm3"), std::string::npos);
+  EXPECT_NE(con.out().find("@ subroutine mus2cm3    "), std::string::npos);
   EXPECT_EQ(plt1blk.usextr(2, 1, 9), 20.f);
   EXPECT_EQ(plt1blk.isoxy(9), 1);
   EXPECT_FLOAT_EQ(plt1blk.ustocm(1, 1, 9), 0.5f);
@@ -278,7 +278,7 @@ TEST_F(SubplotTest, MenuEditsReachTheStoredMap) {
   con.feed("n\n");
   float m[6];
   sus2cm1(m[0], m[1], m[2], m[3], m[4], m[5], 2);
-  EXPECT_NE(con.out().find("@ subroutine mus2cm1"), std::string::npos);
+  EXPECT_NE(con.out().find("@ subroutine mus2cm1    "), std::string::npos);
   EXPECT_FLOAT_EQ(plt1blk.ustocm(1, 1, 9), 0.5f);
   EXPECT_FLOAT_EQ(m[0], 7.f);
 }
@@ -291,11 +291,11 @@ TEST_F(SubplotTest, SelectionAndInformationBox) {
     EXPECT_EQ(isa, 1);
     const std::string expect =
         " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
-        " @ subroutine ssubplot\n"
+        " @ subroutine ssubplot   \n"
         " @==========================================\n"
         " INITIALISING SUBPLOT =  1\n"
         " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
-        " @ subroutine ssubplot\n"
+        " @ subroutine ssubplot   \n"
         " @==========================================\n"
         " |             SUBPLOTS              |\n"
         " |-----------------------------------|\n"

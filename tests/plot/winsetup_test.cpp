@@ -12,7 +12,7 @@ namespace {
 
 const std::string banner3 =
     " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
-    " @ subroutine mus2cm3\n"
+    " @ subroutine mus2cm3    \n"
     " @==========================================\n";
 
 // The window picture with the defaults of the window set-up.
@@ -156,7 +156,7 @@ TEST_F(WinsetupTest, AffinePictureAndEdits) {
     mus2cm1(x0, y0, xx, xy, yx, yy);
     const std::string expect =
         " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
-        " @ subroutine mus2cm1\n"
+        " @ subroutine mus2cm1    \n"
         " @==========================================\n"
         " ==========================================\n"
         "           CONVERSION SET UP               \n"

@@ -61,7 +61,7 @@ TEST(StressType, StartupBuildsTableAndEmptiesSet) {
   EXPECT_EQ(id, 0);
   EXPECT_TRUE(isreset());
   EXPECT_TRUE(
-      inorder(con.out(), {" @ subroutine stttype", " INITIALIZING STRESS TENSOR DATA TYPE"}));
+      inorder(con.out(), {" @ subroutine stttype    ", " INITIALIZING STRESS TENSOR DATA TYPE"}));
   const int ids[] = {0, 200, 202, 203, 210, 212, 213, 250, 252, 253, 260, 262, 263};
   const char* nams[] = {"STRESS (NONE YET)", "Si(Euler)+r0", "Si(Euler)+r0+2cc",
                         "Si(Euler)+r0+3cc", "Si(Euler)+r0+aSh,iv", "Si(Euler)+r0+2cc+aSh,iv",
@@ -312,7 +312,7 @@ TEST(StressType, MenuSelectsById) {
   stttype(id, 2);
   EXPECT_EQ(id, 252);
   EXPECT_EQ(curid(), 252);
-  EXPECT_TRUE(inorder(con.out(), {" @ subroutine stttype", " CURRENT STRESS TENSOR DATA TYPE",
+  EXPECT_TRUE(inorder(con.out(), {" @ subroutine stttype    ", " CURRENT STRESS TENSOR DATA TYPE",
                                   " SELECTED STRESS TENSOR DATA TYPE",
                                   " Si(Euler)+r0....................200",
                                   " Si(Az,Pl)+r0+3cc+aSh,iv.........263",

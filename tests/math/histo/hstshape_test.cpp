@@ -30,7 +30,7 @@ TEST_F(shapetest, NumberOfHistograms) {
   EXPECT_TRUE(inorder(con.out(), {" setting nb of histogram =  11",
                                   " maximum nb of histogram =  10",
                                   " ==> RESET nb of histogram to max=  10",
-                                  " @ subroutine shstnb", " Setting number of histograms",
+                                  " @ subroutine shstnb     ", " Setting number of histograms",
                                   " Current nb of histograms:   0",
                                   " New     nb of histograms:  10",
                                   " Choose nb of histograms ...100"}));
@@ -140,11 +140,11 @@ TEST_F(shapetest, BadHistogramNumberOffersOneMore) {
   EXPECT_TRUE(inorder(con.out(), {(" *** " + std::string("       subroutine shstxbin").append(9, ' ') + " ***"),
                                   " histogram nb =   7", " current number of histograms =   5",
                                   " maximum number of histograms =  10",
-                                  " nb is outside [   1 ,   5 ]", " @ subroutine shstnb",
-                                  " New     nb of histograms:   6", " @ subroutine shstxind",
+                                  " nb is outside [   1 ,   5 ]", " @ subroutine shstnb     ",
+                                  " New     nb of histograms:   6", " @ subroutine shstxind   ",
                                   " histogram nb            :   6",
                                   " New     X axis index    :   6",
-                                  " ==> RESET histogram nb =   6", " @ subroutine shstxbin",
+                                  " ==> RESET histogram nb =   6", " @ subroutine shstxbin   ",
                                   " X axis bin setting"}));
   EXPECT_EQ(a.ih, 6);
   EXPECT_EQ(blkhst8.nhst0, 6);
@@ -215,8 +215,8 @@ TEST_F(shapetest, DefaultsOfTheShapeSetUps) {
   a.call(5);
   int ix = 1, ih = 4;
   shstxind(ix, ih, 5);
-  EXPECT_TRUE(inorder(con.out(), {" @ subroutine shstxbin", " INITIALISING X AXIS OF HISTOGRAM NB:   4",
-                                  " @ subroutine shstxind",
+  EXPECT_TRUE(inorder(con.out(), {" @ subroutine shstxbin   ", " INITIALISING X AXIS OF HISTOGRAM NB:   4",
+                                  " @ subroutine shstxind   ",
                                   " INITIALISING X AXIS INDEX OF HISTOGRAM NB:   4"}));
   EXPECT_EQ(con.out().find("your choice"), std::string::npos);
   EXPECT_EQ(a.nbin, 10);
@@ -298,7 +298,7 @@ TEST_F(shapetest, BinMenuItems) {
   con.feed("99\n");
   a.call(2);
   EXPECT_EQ(con.out().find("X axis bin setting"), std::string::npos);
-  EXPECT_TRUE(inorder(con.out(), {" @ subroutine shstxbin"}));
+  EXPECT_TRUE(inorder(con.out(), {" @ subroutine shstxbin   "}));
   EXPECT_NE(con.out().find("your choice"), std::string::npos);
 }
 

@@ -34,7 +34,7 @@ TEST_F(storetest, DefaultsLeaveNoHistogramInUse) {
   console con;
   int imod = 3;
   shstall(imod, 5);
-  EXPECT_TRUE(inorder(con.out(), {" @ subroutine shstall", " HISTOGRAMS INITIALIZATION",
+  EXPECT_TRUE(inorder(con.out(), {" @ subroutine shstall    ", " HISTOGRAMS INITIALIZATION",
                                   " INITIALISING NB OF HISTOGRAMS TO:   0"}));
   EXPECT_EQ(blkhst8.nhst0, 0);
   EXPECT_EQ(blkhst8.itypehst0(3), hstdefined);

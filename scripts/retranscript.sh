@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Rewrites the expected output of transcript tests from a fresh run of qel,
+# after a deliberate change of the dialogue: review `git diff tests/e2e`
+# before committing. Usage: scripts/retranscript.sh BUILD_DIR NAME...
+set -u
+qel=$(cd "$1" && pwd)/qel
+shift
+here=$(cd "$(dirname "$0")/../tests/e2e" && pwd)
+for name in "$@"; do
+  base=$here/$name
+  work=$(mktemp -d)
+  [ -d "$base.files" ] && cp -r "$base.files/." "$work/"
+  (cd "$work" && SOURCE_DATE_EPOCH=1700000000 timeout 30 "$qel" <"$base.in" >"$base.out" 2>/dev/null)
+  rm -rf "$work"
+done
