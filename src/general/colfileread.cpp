@@ -2,9 +2,8 @@
 // through the one free-format reader. Header readers rewind the file after
 // use; the record reader closes it after a complete reading.
 #include <algorithm>
-#include <array>
+#include <vector>
 #include <functional>
-#include <utility>
 
 #include "general/colfile.h"
 #include "general/colfiledlg.h"
@@ -28,30 +27,15 @@ const cfdlg::ident idreal{"getfreal", "5.2", "15-01-2008"};
 
 using itemof = std::function<sys::fitem(int)>;
 
-// Reads N values (targets item(1)..item(N)) from `first` and the following
-// lines of the unit.
-template <std::size_t... I>
-rdst readvalues(std::string_view first, const sys::linesource& more, const itemof& item,
-                std::index_sequence<I...>) {
-  return sys::freeread(first, more, {item(static_cast<int>(I) + 1)...});
-}
-template <std::size_t N>
-rdst readn(std::string_view first, const sys::linesource& more, const itemof& item) {
-  return readvalues(first, more, item, std::make_index_sequence<N>{});
-}
-template <std::size_t... N>
-constexpr auto readertable(std::index_sequence<N...>) {
-  return std::array<rdst (*)(std::string_view, const sys::linesource&, const itemof&),
-                    sizeof...(N)>{&readn<N>...};
-}
-constexpr auto readers = readertable(std::make_index_sequence<mcolvar + 1>{});
-
 // Free-format read of n values (0..99) from the next lines of unit iu.
 rdst readunit(int iu, int n, const itemof& item) {
   std::string first;
   rdst r = sys::ureadline(iu, first);
   if (r != rdst::ok) return r;
-  return readers[n](first, [iu](std::string& l) { return sys::ureadline(iu, l); }, item);
+  std::vector<sys::fitem> targets;
+  targets.reserve(n);
+  for (int k = 1; k <= n; ++k) targets.push_back(item(k));
+  return sys::freeread(first, [iu](std::string& l) { return sys::ureadline(iu, l); }, targets);
 }
 
 // Passes over lines 1..n; returns the line that failed, or 0.

@@ -160,6 +160,10 @@ bool parselogical(std::string_view s, bool& v) {
 }
 
 rdst freeread(std::string_view first, const linesource& more, std::initializer_list<fitem> targets) {
+  return freeread(first, more, std::span<const fitem>(targets.begin(), targets.size()));
+}
+
+rdst freeread(std::string_view first, const linesource& more, std::span<const fitem> targets) {
   std::string buf;
   scanner sc(first);
   auto it = targets.begin();

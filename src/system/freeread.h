@@ -7,6 +7,7 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ using linesource = std::function<rdst(std::string&)>;
 // (the lines ran out before every target had a value or a slash came).
 // Targets already read keep their new values whatever the outcome.
 rdst freeread(std::string_view first, const linesource& more, std::initializer_list<fitem> targets);
+// The same for a number of targets known only at run time.
+rdst freeread(std::string_view first, const linesource& more, std::span<const fitem> targets);
 // The same for a single line (an internal read): running out is eof.
 rdst freeread(std::string_view line, std::initializer_list<fitem> targets);
 // The same reading the lines of unit iu.
