@@ -92,8 +92,7 @@ void typeline(int t) { wito({"Calculation type =", i6(t)}); }
 // loop is inconsistent (after its error box).
 bool pointsfromincrement(int t, int intera) {
   ptblock_t& p = ptblock;
-  const bool consistent = (p.ptf >= p.pti && p.ptd > 0.f) || (p.ptf < p.pti && p.ptd < 0.f);
-  if (!consistent) {
+  if (!curveloopok(p.pti, p.ptf, p.ptd)) {
     errorhead(idend.name, idend.version, idend.date);
     typeline(t);
     wito({"Computing np from td with:"});
@@ -252,13 +251,8 @@ void scptend(int inctypea, int intera) {
       scall(0);
       continue;
     }
-    warninghead(idend.name, idend.version, idend.date);
-    typeline(t);
-    wito({"==> Unknown"});
-    wito({"==> RESETTING TYPE TO USE NP"});
+    curveunknowntype(idend, t, 6, "==> RESETTING TYPE TO USE NP", 1);
     t = 1;
-    typeline(t);
-    warningtail00();
   }
   if (withcaptions) captions();
 }

@@ -223,8 +223,7 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
       continue;
     }
     if (t == 2 || t == 3) {
-      const bool consistent = (f >= i && d > 0.f) || (f < i && d < 0.f);
-      if (!consistent) {
+      if (!curveloopok(i, f, d)) {
         errorhead(idlev.name, idlev.version, idlev.date);
         levelhead(i4(t));
         ilfd(i, f, d);
@@ -378,13 +377,8 @@ void sclevel2(float& plevia, float& plevfa, float& plevda, int& nleva, int& inct
     t = 1;
   }
   if (t < 0 || t > 4) {
-    warninghead(idlev.name, idlev.version, idlev.date);
-    wito({"Calculation type =", i4(t)});
-    wito({"==> Unknown"});
-    wito({"==> RESETTING TYPE TO USE INCREMENT"});
+    curveunknowntype(idlev, t, 4, "==> RESETTING TYPE TO USE INCREMENT", 2);
     t = 2;
-    wito({"Calculation type =", i4(t)});
-    warningtail00();
   }
   levelcomplete(i, f, d, n, t);
   if (curveeven(inter)) {
