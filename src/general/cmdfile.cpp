@@ -150,7 +150,7 @@ void moutput1(bool& lwitoa, int ilwitoa, int inter) {
     errorhead("moutput1   ", " 2.0", "07-03-2005");
     wito({"output level =", sys::fI(ilwitoa, 4)});
     wito({"level min    = 1"});
-    wito({"level max    =", sys::fI(nlevel, 4)});
+    wito({"level max    = ", sys::fI(nlevel, 4)});
     wito({"OUT OF RANGE"});
     wito({"===> EXITING WITHOUT ACTION"});
     errortail00();

@@ -158,7 +158,7 @@ TEST(Cmdfile, OutputLevels) {
   con.feed("\n");
   bool lw = true;
   moutput1(lw, 4, 1);
-  EXPECT_TRUE(has(con.out(), " output level =    4\n level min    = 1\n level max    =    3\n OUT OF RANGE\n"
+  EXPECT_TRUE(has(con.out(), " output level =    4\n level min    = 1\n level max    =     3\n OUT OF RANGE\n"
                              " ===> EXITING WITHOUT ACTION\n"));
   // A silent mode stores the value passed.
   moutput1(lw, 3, 1);
