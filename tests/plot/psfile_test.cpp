@@ -62,6 +62,19 @@ TEST_F(psfile, DefaultOpenAndCloseWritesTypeTwoFileAndCreatesSettings) {
   EXPECT_EQ(checkps(), "");
 }
 
+TEST_F(psfile, SecondOutputLevelOffHidesTheListingButStillAsks) {
+  qel::iocom.lwito(2) = false;
+  std::string con = open("\n");
+  EXPECT_FALSE(has(con, "Default Settings:"));
+  EXPECT_FALSE(has(con, "Overlay ?  ="));
+  EXPECT_TRUE(has(con, " (vendra) Use default settings ?\n"));
+  con = close();
+  EXPECT_FALSE(has(con, "Ready to close"));
+  EXPECT_TRUE(has(con, " The PostScript plot file is closed\n"));
+  qel::iocom.lwito(2) = true;
+  EXPECT_EQ(checkps(), "");
+}
+
 TEST_F(psfile, TypeOneWithCopiesAndLandscapeIsKeptInSettingsAndReused) {
   // Not the defaults: no overlay, 3 copies, an unknown orientation asked
   // again, landscape A4, type 1.
