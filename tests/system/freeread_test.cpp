@@ -33,6 +33,10 @@ TEST(FreeRead, EmptyValuesSlashAndRepeats) {
   a = 1; b = 2; c = 3;
   EXPECT_EQ(freeread("2* 6", {a, b, c}), rdst::ok);
   EXPECT_EQ(a, 1); EXPECT_EQ(b, 2); EXPECT_EQ(c, 6);
+  // A repeated quoted text is the text without its quotes, blanks included.
+  ftext<6> n1, n2, n3;
+  EXPECT_EQ(freeread("2*'no name' 'x'", {n1, n2, n3}), rdst::ok);
+  EXPECT_EQ(n1.view(), "no nam"); EXPECT_EQ(n2.view(), "no nam"); EXPECT_EQ(n3.view(), "x     ");
 }
 
 TEST(FreeRead, ContinuesOverLines) {
