@@ -23,7 +23,9 @@ struct token {
 class scanner {
  public:
   explicit scanner(std::string_view line) : s_(line) {}
-  void reset(std::string_view line) { s_ = line; i_ = 0; after_value_ = false; }
+  // The next line of the same read: a line end is a blank, so a comma that
+  // opens the new line still closes a value that ended the previous one.
+  void reset(std::string_view line) { s_ = line; i_ = 0; }
 
   // Next token: a value, a null value (empty between commas), a slash, or
   // the end of the line.

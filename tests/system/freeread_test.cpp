@@ -52,6 +52,16 @@ TEST(FreeRead, ContinuesOverLines) {
   EXPECT_EQ(freeread("1", more, {a, b, c}), rdst::ok);
   EXPECT_EQ(a, 1); EXPECT_EQ(b, 3); EXPECT_EQ(c, 4);
   EXPECT_EQ(freeread("1", more, {a, b}), rdst::eof);
+  // A comma opening a line closes the value that ended the line before; after
+  // a comma that ended the line before, it gives an empty value.
+  lines = {",7 8", ",9"};
+  k = 0;
+  b = 2;
+  EXPECT_EQ(freeread("5", more, {a, b, c}), rdst::ok);
+  EXPECT_EQ(a, 5); EXPECT_EQ(b, 7); EXPECT_EQ(c, 8);
+  k = 1;
+  EXPECT_EQ(freeread("5,", more, {a, b, c}), rdst::ok);
+  EXPECT_EQ(a, 5); EXPECT_EQ(b, 7); EXPECT_EQ(c, 9);
   EXPECT_EQ(freeread("", {a}), rdst::eof);
 }
 
