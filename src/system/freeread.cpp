@@ -17,12 +17,15 @@ struct token {
   enum { value, null, slash, endline } k;
   std::string text;
   bool quoted = false;
+  std::string repeat{};   // the count of r*'text', else empty
 };
 
 class scanner {
  public:
   explicit scanner(std::string_view line) : s_(line) {}
-  void reset(std::string_view line) { s_ = line; i_ = 0; after_value_ = false; }
+  // The next line of the same read: a line end is a blank, so a comma that
+  // opens the new line still closes a value that ended the previous one.
+  void reset(std::string_view line) { s_ = line; i_ = 0; }
 
   // Next token: a value, a null value (empty between commas), a slash, or
   // the end of the line.
@@ -43,6 +46,16 @@ class scanner {
     if (c == '/') { ++i_; return {token::slash, {}}; }
     after_value_ = true;
     if (c == '\'' || c == '"') return quoted(c);
+    // r*'text': a repeat count before a quoted text.
+    std::size_t d = i_;
+    while (d < s_.size() && s_[d] >= '0' && s_[d] <= '9') ++d;
+    if (d > i_ && d + 1 < s_.size() && s_[d] == '*' && (s_[d + 1] == '\'' || s_[d + 1] == '"')) {
+      std::string count(s_.substr(i_, d - i_));
+      i_ = d + 1;
+      token r = quoted(s_[i_]);
+      r.repeat = count;
+      return r;
+    }
     std::size_t b = i_;
     while (i_ < s_.size() && !isblank(s_[i_]) && s_[i_] != ',' && s_[i_] != '/') ++i_;
     return {token::value, std::string(s_.substr(b, i_ - b))};
@@ -188,6 +201,14 @@ rdst freeread(std::string_view first, const linesource& more, std::span<const fi
     }
     if (t.k == token::slash) return rdst::ok;
     if (t.k == token::null) { ++it; continue; }
+    // r*'text'
+    if (!t.repeat.empty()) {
+      int r = 0;
+      if (!parseint(t.repeat, r) || r < 1) return rdst::err;
+      repeat = r;
+      rtok = t;
+      continue;
+    }
     // r*v or r*
     if (!t.quoted) {
       std::size_t star = t.text.find('*');

@@ -33,6 +33,10 @@ TEST(FreeRead, EmptyValuesSlashAndRepeats) {
   a = 1; b = 2; c = 3;
   EXPECT_EQ(freeread("2* 6", {a, b, c}), rdst::ok);
   EXPECT_EQ(a, 1); EXPECT_EQ(b, 2); EXPECT_EQ(c, 6);
+  // A repeated quoted text is the text without its quotes, blanks included.
+  ftext<6> n1, n2, n3;
+  EXPECT_EQ(freeread("2*'no name' 'x'", {n1, n2, n3}), rdst::ok);
+  EXPECT_EQ(n1.view(), "no nam"); EXPECT_EQ(n2.view(), "no nam"); EXPECT_EQ(n3.view(), "x     ");
 }
 
 TEST(FreeRead, ContinuesOverLines) {
@@ -48,6 +52,16 @@ TEST(FreeRead, ContinuesOverLines) {
   EXPECT_EQ(freeread("1", more, {a, b, c}), rdst::ok);
   EXPECT_EQ(a, 1); EXPECT_EQ(b, 3); EXPECT_EQ(c, 4);
   EXPECT_EQ(freeread("1", more, {a, b}), rdst::eof);
+  // A comma opening a line closes the value that ended the line before; after
+  // a comma that ended the line before, it gives an empty value.
+  lines = {",7 8", ",9"};
+  k = 0;
+  b = 2;
+  EXPECT_EQ(freeread("5", more, {a, b, c}), rdst::ok);
+  EXPECT_EQ(a, 5); EXPECT_EQ(b, 7); EXPECT_EQ(c, 8);
+  k = 1;
+  EXPECT_EQ(freeread("5,", more, {a, b, c}), rdst::ok);
+  EXPECT_EQ(a, 5); EXPECT_EQ(b, 7); EXPECT_EQ(c, 9);
   EXPECT_EQ(freeread("", {a}), rdst::eof);
 }
 
