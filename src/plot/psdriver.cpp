@@ -35,12 +35,7 @@ std::string num2(float v) {
   ftext<coordroom> t;
   int n = 0;
   real2charf1(t, n, 2, coordroom, v);
-  std::string r(t.view().substr(0, n));
-  // A number that keeps no decimals is still written with its point
-  // (" 99000000." for the largest coordinate); the field formatter leaves
-  // the point out of a field without decimals.
-  if (r.find('.') == std::string::npos && r.size() > 1 && r[0] == ' ') r = r.substr(1) + ".";
-  return r;
+  return std::string(t.view().substr(0, n));
 }
 
 // Font size: the text height in points, truncated to a whole number.
