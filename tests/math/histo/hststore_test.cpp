@@ -190,24 +190,43 @@ TEST_F(storetest, BinningAtAndAroundTheBounds) {
   }
 }
 
+// The four end boxes, each line in order and nothing between them: the
+// rejection boxes say "Lowest" / "highest", the warnings "lowest" / "highest".
 TEST_F(storetest, BinningBoxesAndBatches) {
   setaxis(3, 0.0f, 10.0f, 10);
+  struct boxcase {
+    float v;
+    const char* kind;
+    std::string lines;
+  };
+  const std::string head = " Histogram number =   3\n X axis label     = values                   \n";
+  const boxcase boxes[] = {
+      {-0.0001f, "ERROR",
+       " VALUE BELOW LOWEST HISTOGRAM BIN\n" + head +
+           " Lowest bin value =        0.000\n Value            =       -0.000\n"
+           " ==> Value is discarded\n"},
+      {-0.000005f, "WARNING",
+       " Value below lowest histogram bin\n  but close enough\n" + head +
+           " lowest bin value =        0.000\n Value            =       -0.000\n"
+           " ==> Value added to first bin\n"},
+      {10.000005f, "WARNING",
+       " Value above highest histogram bin\n  but close enough\n" + head +
+           " highest bin value =       10.000\n Value            =       10.000\n"
+           " ==> Value added to last bin\n"},
+      {12.5f, "ERROR",
+       " VALUE ABOVE HIGHEST HISTOGRAM BIN\n" + head +
+           " highest bin value =       10.000\n Value            =       12.500\n"
+           " ==> Value is discarded\n"},
+  };
   console con;
-  const float lw = -0.000005f;
-  hstadd(&lw, 1, 3);
-  EXPECT_TRUE(inorder(con.out(), {" Value below lowest histogram bin", "  but close enough",
-                                  " Histogram number =   3",
-                                  " X axis label     = values                   ",
-                                  " lowest bin value =        0.000",
-                                  " Value            =       -0.000",
-                                  " ==> Value added to first bin"}));
-  con.clear();
-  const float hr = 12.5f;
-  hstadd(&hr, 1, 3);
-  EXPECT_TRUE(inorder(con.out(), {" VALUE ABOVE HIGHEST HISTOGRAM BIN", " Histogram number =   3",
-                                  " highest bin value =       10.000",
-                                  " Value            =       12.500", " ==> Value is discarded"}));
-  EXPECT_EQ(count(con.out(), "ERROR"), 1);
+  for (const boxcase& b : boxes) {
+    SCOPED_TRACE(b.v);
+    con.clear();
+    hstadd(&b.v, 1, 3);
+    EXPECT_NE(con.out().find(b.lines), std::string::npos) << con.out();
+    EXPECT_EQ(count(con.out(), b.kind), 1);
+    EXPECT_EQ(count(con.out(), "subroutine hstadd"), 1);
+  }
 
   // Every value rejected: the rejected count grows by the batch, nothing else.
   hstclear(3);
