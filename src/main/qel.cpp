@@ -13,6 +13,8 @@
 #include "general/runinfo.h"
 #include "main/pending.h"
 #include "math/angles.h"
+#include "plot/plotctl.h"
+#include "plot/plotparam.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"
