@@ -21,7 +21,6 @@ void stratrotate(float*, float*, float*, float*, const float*, const float*, con
 void plinit(textref, int inter) { notyet("plinit", inter); }
 void plend() { notyet("plend", 0); }
 void splotparam2(int intera) { notyet("splotparam2", intera); }
-void snaxis(int intera) { notyet("snaxis", intera); }
 void shstall(int, int intera) { notyet("shstall", intera); }
 void sqelplot(int inter) { notyet("sqelplot", inter); }
 void sqelaxis(int intera) { notyet("sqelaxis", intera); }

@@ -18,7 +18,6 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
 void plinit(textref pfname, int inter);
 void plend();
 void splotparam2(int intera);
-void snaxis(int intera);
 void shstall(int imodifa, int intera);
 void sqelplot(int inter);
 void sqelaxis(int intera);

@@ -13,6 +13,7 @@
 #include "general/runinfo.h"
 #include "main/pending.h"
 #include "math/angles.h"
+#include "plot/axes/axismodel.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"
