@@ -33,3 +33,21 @@ void badaxisbox(const procid& id, std::string_view what, int iaxa, std::string_v
 }
 
 }  // namespace qel::axdlg
+
+namespace qel::axdlg {
+
+void incrementlines(float w1, float w2, float wd) {
+  label("Inconsistent annotation increment:");
+  realline("initial value      =", w1, 9, 3);
+  realline("final   value      =", w2, 9, 3);
+  realline("increment          =", wd, 9, 3);
+}
+
+int truncint(float f) {
+  if (!(f == f)) return 0;
+  if (f >= 2147483520.f) return 2147483647;
+  if (f <= -2147483648.f) return -2147483647 - 1;
+  return static_cast<int>(f);
+}
+
+}  // namespace qel::axdlg

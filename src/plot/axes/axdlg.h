@@ -27,3 +27,11 @@ int choice();
 void badaxisbox(const procid& id, std::string_view what, int iaxa, std::string_view last);
 
 }  // namespace qel::axdlg
+
+namespace qel::axdlg {
+// The four lines that open an inconsistent-increment report.
+void incrementlines(float w1, float w2, float wd);
+// f truncated towards zero, saturated at the ends of the integer range
+// (0 for a value that is not a number).
+int truncint(float f);
+}  // namespace qel::axdlg
