@@ -3,6 +3,7 @@
 #include "main/pending.h"
 
 #include "general/console.h"
+#include "plot/colortable.h"
 
 namespace qel {
 
@@ -18,11 +19,11 @@ void stratrotate(float*, float*, float*, float*, const float*, const float*, con
   notyet("stratrotate", 0);
 }
 
-void plinit(textref, int inter) { notyet("plinit", inter); }
-void plend() { notyet("plend", 0); }
-void splotparam2(int intera) { notyet("splotparam2", intera); }
 void shstall(int, int intera) { notyet("shstall", intera); }
-void sqelplot(int inter) { notyet("sqelplot", inter); }
+void sqelplot(int inter) {
+  if (inter == 4 || inter == 5) scolortable(inter);
+  notyet("sqelplot", inter);
+}
 void sqelaxis(int intera) { notyet("sqelaxis", intera); }
 void sqelhst(int inter) { notyet("sqelhst", inter); }
 void sspro(int&, int inter) { notyet("sspro", inter); }

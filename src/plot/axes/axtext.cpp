@@ -1,22 +1,24 @@
-// PLACEHOLDER until the text attribute setters (stextsize, stextangle,
-// stextalign) are merged: the text state is read and written in the plot
-// state directly, the height handed to the driver while the plot file is
-// open. Then get() becomes the setters in mode 3 and set() in mode 1.
+// The text state through the text attribute setters: mode 3 fetches, mode 1
+// checks and stores.
 #include "plot/axes/axtext.h"
 
-#include "general/console.h"
-#include "plot/psdriver.h"
-#include "plot/psstate.h"
+#include "plot/attrib.h"
 
 namespace qel::axtext {
 
-textstate get() { return {plt2blk.txtheight, plt2blk.txtangle, plt2blk.itxtjust}; }
+textstate get() {
+  textstate s{};
+  stextsize(s.height, 3);
+  stextangle(s.angle, 3);
+  stextalign(s.just, 3);
+  return s;
+}
 
 void set(const textstate& s) {
-  plt2blk.txtheight = s.height;
-  if (iocom.lop) intstextsize(s.height);
-  plt2blk.txtangle = s.angle;
-  plt2blk.itxtjust = s.just;
+  textstate v = s;
+  stextsize(v.height, 1);
+  stextangle(v.angle, 1);
+  stextalign(v.just, 1);
 }
 
 }  // namespace qel::axtext
