@@ -24,6 +24,14 @@ int choice() {
   return irep;
 }
 
+void badboxbox(const procid& id, int ibxa) {
+  errorhead(id.name, id.version, id.date);
+  intline("trying to set box nb =", ibxa, 4);
+  intline("max box nb =", maxbox, 4);
+  label("===> NO ACTION");
+  errortail00();
+}
+
 void badaxisbox(const procid& id, std::string_view what, int iaxa, std::string_view last) {
   errorhead(id.name, id.version, id.date);
   intline(what, iaxa, 4);
@@ -38,6 +46,10 @@ namespace qel::axdlg {
 
 void incrementlines(float w1, float w2, float wd) {
   label("Inconsistent annotation increment:");
+  annotlines(w1, w2, wd);
+}
+
+void annotlines(float w1, float w2, float wd) {
   realline("initial value      =", w1, 9, 3);
   realline("final   value      =", w2, 9, 3);
   realline("increment          =", wd, 9, 3);

@@ -23,13 +23,17 @@ bool defaultmode(int mode);                         // 4, 5: the defaults
 // "your choice", default 99.
 int choice();
 
+// Error box of a box number other than 1: "===> NO ACTION".
+void badboxbox(const procid& id, int ibxa);
 // Error box of an axis number outside 1 to 15, closed by `last`.
 void badaxisbox(const procid& id, std::string_view what, int iaxa, std::string_view last);
 
 }  // namespace qel::axdlg
 
 namespace qel::axdlg {
-// The four lines that open an inconsistent-increment report.
+// The three value lines of an annotation report (first, last, step).
+void annotlines(float w1, float w2, float wd);
+// "Inconsistent annotation increment:" and the three value lines.
 void incrementlines(float w1, float w2, float wd);
 // f truncated towards zero, saturated at the ends of the integer range
 // (0 for a value that is not a number).

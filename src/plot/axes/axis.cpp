@@ -71,9 +71,48 @@ void parallel(float& angle, int& just, float a, float t) {
   just = (t >= 0.f) == upright ? -2 : -10;
 }
 
-void cmaxis(std::string_view name, float cmx1, float cmy1, float cmx2, float cmy2,
-            float ticangledega, int nbsubticint, int nblabintck, bool stepwise, float w1, float w2,
-            float wd, int nwdiga, float cmwsize, int iwalign, std::string_view wlab) {
+// The numbers at the ticks: along the ticks (left or right end at half
+// height next to the tick) or parallel to the axis; h the number height,
+// (ux, uy) the tick direction, d the paper vector of one increment.
+void writenumbers(const axisspec& s, bool stepwise, int ntics, float inc, const float* d, float a,
+                  float tang, float h, float ux, float uy) {
+  float angle = 0.f;
+  int just = 0;
+  if (s.iwalign != 2) {
+    angle = a + tang;
+    na180(angle);
+    just = -5;
+    if (!(angle > -90.f && angle <= 90.f)) {
+      na90(angle);
+      just = -7;
+    }
+  } else {
+    parallel(angle, just, a, tang);
+  }
+  axtext::set({h, angle, just});
+  const float t = 0.5f * h;
+  const float p0x = s.cmx1 + 1.5f * t * ux, p0y = s.cmy1 + 1.5f * t * uy;
+  const int every = stepwise ? 1 : std::max(s.nblabintck, 1);
+  float px = p0x, py = p0y;
+  for (int i = 1; i <= ntics; i += every) {
+    const float x = s.w1 + static_cast<float>(i - 1) * inc;
+    if (!stepwise) {
+      px = p0x + static_cast<float>(i - 1) * d[0];
+      py = p0y + static_cast<float>(i - 1) * d[1];
+    }
+    cmtext2(px, py, numbertext(x, s.nwdiga));
+    px += d[0];
+    py += d[1];
+  }
+}
+
+// stepwise: the number positions are kept by adding the tick spacing (one
+// number per tick), else computed for every nblabintck-th tick.
+void cmaxis(std::string_view name, const axisspec& s, bool stepwise, axisparts parts) {
+  const float cmx1 = s.cmx1, cmy1 = s.cmy1, cmx2 = s.cmx2, cmy2 = s.cmy2;
+  const float w1 = s.w1, w2 = s.w2, wd = s.wd, cmwsize = s.cmwsize;
+  const int nbsubticint = s.nbsubticint, nwdiga = s.nwdiga, iwalign = s.iwalign;
+  const std::string_view wlab = s.wlab;
   const axtext::textstate saved = axtext::get();
   const float h = 0.8f * cmwsize;
   const float t = 0.5f * h;
@@ -98,9 +137,7 @@ void cmaxis(std::string_view name, float cmx1, float cmy1, float cmx2, float cmy
   } else if (n == 0.f) {
     warninghead(name, version, date);
     wito({"Identical annotation bounds:"});
-    axdlg::realline("initial value      =", w1, 9, 3);
-    axdlg::realline("final   value      =", w2, 9, 3);
-    axdlg::realline("increment          =", wd, 9, 3);
+    axdlg::annotlines(w1, w2, wd);
     wito({"=> SKIPPING TICS"});
     warningtail00();
     ticks = false;
@@ -108,7 +145,7 @@ void cmaxis(std::string_view name, float cmx1, float cmy1, float cmx2, float cmy
   // A count that is not a number, or beyond the integers, draws no ticks.
   if (!(std::isfinite(n) && n < 2.0e9f)) ticks = false;
 
-  float tang = ticangledega;
+  float tang = s.ticangledega;
   na180(tang);
   const float ua = rad(a + tang);
   const float ux = std::cos(ua), uy = std::sin(ua);
@@ -123,38 +160,16 @@ void cmaxis(std::string_view name, float cmx1, float cmy1, float cmx2, float cmy
     const float orig[2] = {cmx1, cmy1};
     const float dtic[2] = {t * ux, t * uy};
     cmtic2(orig, d, dtic, rsubtic, ntics, nbsubticint, nbsubticend);
-
-    wpaper = 0.6f * h * numberwidth(w1, w2, nwdiga);
-
-    float angle = 0.f;
-    int just = 0;
-    if (iwalign != 2) {
-      angle = a + tang;
-      na180(angle);
-      just = -5;
-      if (!(angle > -90.f && angle <= 90.f)) {
-        na90(angle);
-        just = -7;
-      }
-    } else {
-      parallel(angle, just, a, tang);
-    }
-    axtext::set({h, angle, just});
-    const float p0x = cmx1 + 1.5f * t * ux, p0y = cmy1 + 1.5f * t * uy;
-    const int every = std::max(nblabintck, 1);
-    float px = p0x, py = p0y;
-    for (int i = 1; i <= ntics; i += every) {
-      const float x = w1 + static_cast<float>(i - 1) * inc;
-      if (!stepwise) {
-        px = p0x + static_cast<float>(i - 1) * d[0];
-        py = p0y + static_cast<float>(i - 1) * d[1];
-      }
-      cmtext2(px, py, numbertext(x, nwdiga));
-      px += d[0];
-      py += d[1];
+    if (parts != axisparts::ticksonly) {
+      wpaper = 0.6f * h * numberwidth(w1, w2, nwdiga);
+      writenumbers(s, stepwise, ntics, inc, d, a, tang, h, ux, uy);
     }
   }
 
+  if (parts != axisparts::all) {
+    axtext::set(saved);
+    return;
+  }
   float angle = 0.f;
   int just = 0;
   parallel(angle, just, a, tang);
@@ -171,18 +186,24 @@ void cmaxis(std::string_view name, float cmx1, float cmy1, float cmx2, float cmy
 
 }  // namespace
 
+void cmaxis01p(const axisspec& s, axisparts parts) { cmaxis("cmaxis01", s, true, parts); }
+
+void cmaxis11p(const axisspec& s, axisparts parts) { cmaxis("cmaxis11", s, false, parts); }
+
 void cmaxis01(float cmx1, float cmy1, float cmx2, float cmy2, float ticangledega, int nbsubticint,
               float w1, float w2, float wd, int nwdiga, float cmwsize, int iwalign,
               std::string_view wlab) {
-  cmaxis("cmaxis01", cmx1, cmy1, cmx2, cmy2, ticangledega, nbsubticint, 1, true, w1, w2, wd,
-         nwdiga, cmwsize, iwalign, wlab);
+  cmaxis01p({cmx1, cmy1, cmx2, cmy2, ticangledega, nbsubticint, 1, w1, w2, wd, nwdiga, cmwsize,
+             iwalign, wlab},
+            axisparts::all);
 }
 
 void cmaxis11(float cmx1, float cmy1, float cmx2, float cmy2, float ticangledega, int nbsubticint,
               int nblabintck, float w1, float w2, float wd, int nwdiga, float cmwsize, int iwalign,
               std::string_view wlab) {
-  cmaxis("cmaxis11", cmx1, cmy1, cmx2, cmy2, ticangledega, nbsubticint, nblabintck, false, w1, w2,
-         wd, nwdiga, cmwsize, iwalign, wlab);
+  cmaxis11p({cmx1, cmy1, cmx2, cmy2, ticangledega, nbsubticint, nblabintck, w1, w2, wd, nwdiga,
+             cmwsize, iwalign, wlab},
+            axisparts::all);
 }
 
 void cmtic2(const float* orig, const float* cmaxtic, const float* dtic, float rsubtic, int ntics,

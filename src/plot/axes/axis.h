@@ -20,6 +20,23 @@ void cmaxis01(float cmx1, float cmy1, float cmx2, float cmy2, float ticangledega
 void cmaxis11(float cmx1, float cmy1, float cmx2, float cmy2, float ticangledega, int nbsubticint,
               int nblabintck, float w1, float w2, float wd, int nwdiga, float cmwsize, int iwalign,
               std::string_view wlab);
+// What a side of a framed box draws of its axis: everything, all but the
+// label, or the line and ticks alone.
+enum class axisparts { all, nolabel, ticksonly };
+// The arguments of cmaxis01 and cmaxis11 (nblabintck unused by cmaxis01).
+struct axisspec {
+  float cmx1, cmy1, cmx2, cmy2, ticangledega;
+  int nbsubticint, nblabintck;
+  float w1, w2, wd;
+  int nwdiga;
+  float cmwsize;
+  int iwalign;
+  std::string_view wlab;
+};
+// cmaxis01 and cmaxis11 limited to the parts given.
+void cmaxis01p(const axisspec& s, axisparts parts);
+void cmaxis11p(const axisspec& s, axisparts parts);
+
 // Ticks from orig(1..2) every cmaxtic(1..2), each the vector dtic(1..2);
 // nsubticint sub-tick intervals between ticks, sub-ticks rsubtic x dtic long;
 // nbsubticend sub-ticks after the last tick.

@@ -38,8 +38,6 @@ bool axisok(int iaxa) { return iaxa >= 1 && iaxa <= maxaxis; }
 
 // A menu value line: the 35-character item, one blank, F9.3.
 void valline(std::string_view item, float v) { axdlg::realline(item, v, 9, 3); }
-// A message value of the increment warning: the text, one blank, F9.3.
-void msgval(std::string_view text, float v) { axdlg::realline(text, v, 9, 3); }
 // The general form of the link scale: G13.6.
 std::string g13(float v) { return sys::fG(v, 13, 6); }
 
@@ -150,16 +148,13 @@ bool inconsistentstep(float w1, float w2, float wd) {
 // so the test cannot repeat for ever.
 void resetstep(const procid& id, axisargs& a, int iaxa, bool silent) {
   warninghead(id.name, id.version, id.date);
-  label("Inconsistent annotation increment:");
-  msgval("initial value      =", a.w1);
-  msgval("final   value      =", a.w2);
-  msgval("increment          =", a.wd);
+  axdlg::incrementlines(a.w1, a.w2, a.wd);
   a.wd = a.wd == 0.f ? 0.5f * (a.w2 - a.w1) : -a.wd;
   if (silent && a.wd == 0.f) {
     const float stored = axisblk7a.waud(iaxa);
     a.wd = std::isfinite(stored) && stored != 0.f ? stored : 1.f;
   }
-  msgval("=> RESET increment =", a.wd);
+  axdlg::realline("=> RESET increment =", a.wd, 9, 3);
   warningtail00();
 }
 
