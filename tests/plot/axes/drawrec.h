@@ -55,6 +55,7 @@ class drawfixture : public ::testing::Test {
     qel::psparams.npage = 1;
     qel::psparams.ipsfont = 1;
     qel::psparams.fonts(1) = "Fn";
+    qel::psparams.pstxtheight = 0.5f * ptpercm;
     qel::plt2blk.loncolor = false;
     qel::plt2blk.txtheight = 0.5f;
     qel::plt2blk.itxtjust = -1;
