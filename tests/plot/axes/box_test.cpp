@@ -11,6 +11,7 @@
 #include "drawrec.h"
 #include "plot/axes/axismodel.h"
 #include "plot/axes/box.h"
+#include "plot/attrib.h"
 #include "plot/pstest.h"
 
 namespace qel {
@@ -284,10 +285,12 @@ TEST_F(BoxFile, DefaultBoxRenders) {
   }
   open("\n");
   iocom.lop = true;
-  plt2blk.txtheight = 0.5f;   // the text defaults of a newly opened plot file
-  plt2blk.itxtjust = -1;
   {
     console con;
+    float h = 0.5f;   // the text defaults of a newly opened plot file
+    int j = -1;
+    stextsize(h, 1);
+    stextalign(j, 1);
     scm2de();
     int s = 1;
     ssubplot(s, 1);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "drawrec.h"
+#include "plot/attrib.h"
+#include "plot/pstest.h"
 #include "plot/axes/gridxy.h"
 #include "system/fmt.h"
 
@@ -184,6 +186,42 @@ TEST_F(Grid, MenuRangesFreeFormTriplesAndTickWarning) {
   // The warning appears only once npt is 5 with npg 12 (5 > max(4, 2)).
   EXPECT_EQ(countof(out, " WARNING:\n too many points for tick marks ?\n"), 1);
   EXPECT_TRUE(has(out, " EXIT ..........................99\n"));
+}
+
+}  // namespace
+}  // namespace qel
+
+namespace qel {
+namespace {
+
+// A whole plot file with the default grid renders.
+using GridFile = qeltest::psfixture;
+
+TEST_F(GridFile, DefaultGridRenders) {
+  {
+    qeltest::console quiet;
+    float a, b, c, d, e, f, t;
+    int np, nt, ig, nd;
+    sxygrid2(a, b, c, d, e, f, np, t, nt, ig, nd, 5);
+  }
+  open("\n");
+  iocom.lop = true;
+  {
+    qeltest::console con;
+    float h = 0.5f;   // the text defaults of a newly opened plot file
+    int j = -1;
+    stextsize(h, 1);
+    stextalign(j, 1);
+    scm2de();
+    int s = 1;
+    ssubplot(s, 1);
+    float x0 = 10, y0 = 14, xx = 0.8f, xy = 0, yx = 0, yy = 0.8f;
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    drawxygrid();
+  }
+  close();
+  EXPECT_EQ(checkps(), "");
+  EXPECT_TRUE(qeltest::has(file(), "(-10.0)"));
 }
 
 }  // namespace
