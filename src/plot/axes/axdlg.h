@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/ftext.h"
+
 namespace qel::axdlg {
 
 // Name, version and date passed to banners and boxes (only the name prints).
@@ -22,6 +24,11 @@ bool fetchmode(int mode);                           // 2, 3, 10: the stored valu
 bool defaultmode(int mode);                         // 4, 5: the defaults
 // "your choice", default 99.
 int choice();
+// Prompts offering the current value as default.
+void askreal(float& v, std::string_view name);
+void askint(int& v, std::string_view name);
+void askrange(int& v, std::string_view name, int lo, int hi);
+void asktext(textref v, std::string_view name);
 
 // Error box of a box number other than 1: "===> NO ACTION".
 void badboxbox(const procid& id, int ibxa);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "drawrec.h"
-#include "plot/attrib.h"
 #include "plot/pstest.h"
 #include "plot/axes/gridxy.h"
 #include "system/fmt.h"
@@ -205,18 +204,9 @@ TEST_F(GridFile, DefaultGridRenders) {
     sxygrid2(a, b, c, d, e, f, np, t, nt, ig, nd, 5);
   }
   open("\n");
-  iocom.lop = true;
+  qeltest::plotinsubplot1(10, 14, 0.8f, 0.8f);
   {
     qeltest::console con;
-    float h = 0.5f;   // the text defaults of a newly opened plot file
-    int j = -1;
-    stextsize(h, 1);
-    stextalign(j, 1);
-    scm2de();
-    int s = 1;
-    ssubplot(s, 1);
-    float x0 = 10, y0 = 14, xx = 0.8f, xy = 0, yx = 0, yy = 0.8f;
-    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
     drawxygrid();
   }
   close();
