@@ -61,9 +61,7 @@ void badaxisbox(const procid& id, std::string_view what, int iaxa, std::string_v
   errortail00();
 }
 
-}  // namespace qel::axdlg
 
-namespace qel::axdlg {
 
 void incrementlines(float w1, float w2, float wd) {
   label("Inconsistent annotation increment:");

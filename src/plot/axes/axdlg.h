@@ -1,6 +1,7 @@
 // Shared pieces of the axis, box and grid dialogues: the line layouts (a
 // label line, an integer after its text, a real after its text), rules of
-// dashes, mode tests and the "your choice" prompt of their menus.
+// dashes, mode tests, the prompts and error boxes of their menus, and the
+// annotation reports of the axis drawing.
 #pragma once
 #include <string>
 #include <string_view>
@@ -35,9 +36,7 @@ void badboxbox(const procid& id, int ibxa);
 // Error box of an axis number outside 1 to 15, closed by `last`.
 void badaxisbox(const procid& id, std::string_view what, int iaxa, std::string_view last);
 
-}  // namespace qel::axdlg
 
-namespace qel::axdlg {
 // The three value lines of an annotation report (first, last, step).
 void annotlines(float w1, float w2, float wd);
 // "Inconsistent annotation increment:" and the three value lines.
