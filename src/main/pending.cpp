@@ -19,7 +19,6 @@ void stratrotate(float*, float*, float*, float*, const float*, const float*, con
   notyet("stratrotate", 0);
 }
 
-void snaxis(int intera) { notyet("snaxis", intera); }
 void shstall(int, int intera) { notyet("shstall", intera); }
 void sqelplot(int inter) {
   if (inter == 4 || inter == 5) scolortable(inter);

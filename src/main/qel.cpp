@@ -13,6 +13,7 @@
 #include "general/runinfo.h"
 #include "main/pending.h"
 #include "math/angles.h"
+#include "plot/axes/axismodel.h"
 #include "plot/plotctl.h"
 #include "plot/plotparam.h"
 #include "stress/stttype.h"
