@@ -232,6 +232,10 @@ void scptend(int inctypea, int intera) {
   ptblock_t& p = ptblock;
   for (;;) {
     if (t == 0 || t == 1) {
+      // Set before the check: the curve menu opened on a zero count shows
+      // the intervals of that count.
+      p.rnp = static_cast<float>(p.np);
+      p.rni = static_cast<float>(p.np - 1);
       if (p.np < 1) {
         errorhead(idend.name, idend.version, idend.date);
         typeline(t);
@@ -241,8 +245,6 @@ void scptend(int inctypea, int intera) {
         scall(0);
         continue;
       }
-      p.rnp = static_cast<float>(p.np);
-      p.rni = static_cast<float>(p.np - 1);
       p.ptd = p.np > 1 ? (p.ptf - p.pti) / p.rni : 0.f;
       break;
     }

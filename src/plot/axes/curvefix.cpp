@@ -31,6 +31,9 @@ void valuefields(int type, float& pfixa, int& ipfixa, textref pfixvaluea) {
       break;
     case 2: {
       pfixa = static_cast<float>(ipfixa);
+      // Blank first: an integer too wide leaves only its nines, no tail of
+      // the former value text.
+      pfixvaluea.assign("");
       int nt = 0;
       carinm2(pfixvaluea, nt, 9, ipfixa);
       break;

@@ -20,7 +20,7 @@ void curveexit();
 void curvetitle(std::string_view title);
 // An even mode runs a menu (negative modes included: -2 is even).
 inline bool curveeven(int mode) { return mode % 2 == 0; }
-// The text of an integer or real in the Part's widths (I w, F8.3).
+// The text of an integer in w columns, of a real in 8 with 3 decimals.
 std::string curvei(int v, int w);
 std::string curvef(float v);
 // A loop from `from` to `to` by `inc` ends: forward with a positive step

@@ -258,7 +258,8 @@ TEST_F(CurvebufTest, IncompleteRunningPointOpensTheCurveMenu) {
     const std::string out = con.out();
     EXPECT_TRUE(inorder(out, {" ***        subroutine scptend           ***",
                               " Calculation type =      1", " Computing increment from np =      0",
-                              " ==> NEED TO SET np > 0", " @ subroutine scall      "}))
+                              " ==> NEED TO SET np > 0", " @ subroutine scall      ",
+                              " nb of segments to draw .......300   -1.000"}))
         << out;
   }
   // Inconsistent loops (wrong sign, zero increment): error box, curve menu
