@@ -3,6 +3,7 @@
 // the plot captions drawn into an open file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -247,6 +248,16 @@ TEST_F(plotctl, CaptionsAreDrawnAtHalfHeightAndRestoreIt) {
   EXPECT_EQ(texts[7], "(Data nb 5 from total of 120) show");
   EXPECT_EQ(texts[8], "(free line) show");
   EXPECT_EQ(checkps(), "");
+}
+
+TEST_F(plotctl, DatumCaptionNamesItsNumberEvenWhenZero) {
+  plopen();
+  console con;
+  qel::cmplotdatainfo1("FAULT", "A&R", "f.txt", "t", 0, 3, 2.0f, 10.0f, 0);
+  plclose();
+  const auto b = body();
+  EXPECT_EQ(std::count(b.begin(), b.end(), "(Data nb 0 from total of 3) show"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "(Number of data: 3) show"), 0);
 }
 
 }  // namespace
