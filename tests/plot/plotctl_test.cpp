@@ -260,5 +260,21 @@ TEST_F(plotctl, DatumCaptionNamesItsNumberEvenWhenZero) {
   EXPECT_EQ(std::count(b.begin(), b.end(), "(Number of data: 3) show"), 0);
 }
 
+TEST_F(plotctl, CaptionOfASmallTextIsDrawnHalfACentimetreHighAndStepsByIt) {
+  plopen();
+  console con(std::string(10, '\n'));
+  float h = 0.04f;
+  qel::stextsize(h, 1);
+  qel::cmplotcharinfo0("x", 2, 2.0f, 10.0f, 0);   // half of 0.04 is refused: 0.5 cm
+  EXPECT_TRUE(has(con.out(), " ==> RESET txtheight =   0.50\n"));
+  EXPECT_FLOAT_EQ(plt2blk.txtheight, 0.04f);
+  plclose();
+  const auto b = body();
+  const auto text = std::find(b.begin(), b.end(), "(x) show");
+  ASSERT_NE(text, b.end());
+  const std::string& move = *(text - 2);
+  EXPECT_NEAR(std::strtof(move.substr(move.find(' ') + 1).c_str(), nullptr), 9.25f * 28.35f, 0.01f) << move;
+}
+
 }  // namespace
 }  // namespace qeltest
