@@ -39,6 +39,11 @@ std::string num6(int v) {
   return std::string(c.view().substr(0, static_cast<std::size_t>(n)));
 }
 
+// The fourth line of the caption of one datum: its number among nline.
+std::string datumline(int iline, int nline) {
+  return "Data nb " + num6(iline) + " from total of " + num6(nline);
+}
+
 std::string runtext(int k, bool lower, int icom) {
   const runinfoblk& r = runinfocom;
   switch (k) {
@@ -124,8 +129,7 @@ ftext<caption_width> dataline(int k, std::string_view dataname, std::string_view
     case 2: s = "File name: " + std::string(trimmed(datafilenam)); break;
     case 3: s = "Title: " + std::string(trimmed(datatitle)); break;
     default:
-      s = iline <= 0 ? "Number of data: " + num6(nline)
-                     : "Data nb " + num6(iline) + " from total of " + num6(nline);
+      s = iline <= 0 ? "Number of data: " + num6(nline) : datumline(iline, nline);
   }
   return ftext<caption_width>(s);
 }
@@ -147,7 +151,9 @@ void cmplotdatainfo0(std::string_view dataname, std::string_view datatypename, s
 
 void cmplotdatainfo1(std::string_view dataname, std::string_view datatypename, std::string_view datafilenam,
                      std::string_view datatitle, int iline, int nline, float xcm, float ycm, int) {
+  // The datum's own line whatever its number, 0 included.
   drawcaption(4, xcm, ycm, [&](int k) {
+    if (k == 4) return ftext<caption_width>(datumline(iline, nline));
     return dataline(k, dataname, datatypename, datafilenam, datatitle, iline, nline);
   });
 }

@@ -3,6 +3,7 @@
 // the plot captions drawn into an open file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -247,6 +248,32 @@ TEST_F(plotctl, CaptionsAreDrawnAtHalfHeightAndRestoreIt) {
   EXPECT_EQ(texts[7], "(Data nb 5 from total of 120) show");
   EXPECT_EQ(texts[8], "(free line) show");
   EXPECT_EQ(checkps(), "");
+}
+
+TEST_F(plotctl, DatumCaptionNamesItsNumberEvenWhenZero) {
+  plopen();
+  console con;
+  qel::cmplotdatainfo1("FAULT", "A&R", "f.txt", "t", 0, 3, 2.0f, 10.0f, 0);
+  plclose();
+  const auto b = body();
+  EXPECT_EQ(std::count(b.begin(), b.end(), "(Data nb 0 from total of 3) show"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "(Number of data: 3) show"), 0);
+}
+
+TEST_F(plotctl, CaptionOfASmallTextIsDrawnHalfACentimetreHighAndStepsByIt) {
+  plopen();
+  console con(std::string(10, '\n'));
+  float h = 0.04f;
+  qel::stextsize(h, 1);
+  qel::cmplotcharinfo0("x", 2, 2.0f, 10.0f, 0);   // half of 0.04 is refused: 0.5 cm
+  EXPECT_TRUE(has(con.out(), " ==> RESET txtheight =   0.50\n"));
+  EXPECT_FLOAT_EQ(plt2blk.txtheight, 0.04f);
+  plclose();
+  const auto b = body();
+  const auto text = std::find(b.begin(), b.end(), "(x) show");
+  ASSERT_NE(text, b.end());
+  const std::string& move = *(text - 2);
+  EXPECT_NEAR(std::strtof(move.substr(move.find(' ') + 1).c_str(), nullptr), 9.25f * 28.35f, 0.01f) << move;
 }
 
 }  // namespace
