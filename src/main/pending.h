@@ -19,9 +19,11 @@ void plinit(textref pfname, int inter);
 void plend();
 void splotparam2(int intera);
 void snaxis(int intera);
-void shstall(int imodifa, int intera);
 void sqelplot(int inter);
 void sqelaxis(int intera);
+// Standard histograms. Until they are built, start-up loads the histogram
+// store's defaults (shstall, switch 3, mode 5) here and puts the ten slots
+// in use, emptied, so that the histogram set-up (code 12) reaches them.
 void sqelhst(int inter);
 void sspro(int& iproja, int inter);
 void srepmohr(textref xlaba, textref ylaba, textref labela, int& npsa, int& imoa, int inter);

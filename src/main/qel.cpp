@@ -13,6 +13,7 @@
 #include "general/runinfo.h"
 #include "main/pending.h"
 #include "math/angles.h"
+#include "math/histo/shstall.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"
@@ -197,7 +198,11 @@ bool dispatch(int& irep) {
   switch (irep) {
     case 10: sqelplot(0); break;
     case 11: sspro(st.iproj, 2); break;
-    case 12: shstall(1, 2); break;
+    case 12: {
+      int imodif = 1;
+      shstall(imodif, 2);
+      break;
+    }
     case 13: srepmohr(st.mohrx, st.mohry, st.mohrtitle, st.mohrnps, st.mohrtype, 2); break;
     case 14: snaxis(2); break;
     case 15: splotparam2(0); break;
