@@ -112,11 +112,8 @@ void roseframe(int ih, int ytick) {
   hstptnp(npcircle);
   const bool full = std::fabs(xmax - xmin) >= fullturn;
   const float a1 = hstpolarangle(itype, xmin), a2 = hstpolarangle(itype, xmax);
-  const int m = hstsatint(ymax + 0.0001f) - 1;
-  for (int r = ytick; r <= m; r += ytick) {
-    roundframe(o, full, a1, a2, static_cast<float>(r));
-    if (r > m - ytick) break;   // the next multiple would pass m (or overflow)
-  }
+  const long long m = static_cast<long long>(hstsatint(ymax + 0.0001f)) - 1;
+  for (long long r = ytick; r <= m; r += ytick) roundframe(o, full, a1, a2, static_cast<float>(r));
   roundframe(o, full, a1, a2, ymax);
 
   // Radial ticks: major at every k-th boundary and the last, minor between.

@@ -447,3 +447,52 @@ TEST_F(bartest, LongOutlineAndBigStacks) {
 }
 
 }  // namespace
+
+// A whole plot file with an X-Y histogram and a rose in every style renders
+// in Ghostscript.
+#include "plot/pstest.h"
+
+namespace {
+
+using plotfile = qeltest::psfixture;
+
+TEST_F(plotfile, HistogramsRenderInGhostscript) {
+  qeltest::freshstore(10);
+  qel::iocom.lcrerr = false;
+  qeltest::defineaxis(1, 0.0f, 360.0f, 36, 9, "Azimuth");
+  qeltest::defineaxis(2, 0.0f, 90.0f, 18, 3, "Dip");
+  qeltest::setcounts(1, {1, 2, 3, 0, 5, 1, 1, 2, 0, 4, 1, 1, 3, 2, 1, 0, 0, 1});
+  qeltest::setcounts(2, {1, 2, 3, 0, 5, 1});
+  qel::blkhst8.ymaxhst0(1) = 5.0f;
+  qel::blkhst8.ymaxhst0(2) = 5.0f;
+  qel::blkhst8.ipltypehst0(1) = 5;
+  qel::blkhst8.onlabelhst0(2, 1) = true;
+  qel::blkhst8.labelhst0(2, 1) = "North (N)";
+  opentype(1);
+  qel::plt2blk.txtheight = 0.3f;
+  qel::intstextsize(0.3f);
+  const int styles[] = {0, 1, 10, 11, 12};
+  for (int k = 0; k < 5; ++k) {
+    int s = 1;
+    qel::ssubplot(s, 1);
+    float x0 = 4.0f + 3.5f * static_cast<float>(k % 3), y0 = 20.0f - 6.0f * static_cast<float>(k / 3);
+    float xx = 0.25f, xy = 0, yx = 0, yy = 0.25f;
+    qel::sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    qel::blkhst8.iplstylehst0(1) = styles[k];
+    int ih = 1;
+    qel::hstfrmplt(ih);
+    qel::hstvalplt(ih);
+  }
+  float x0 = 3.0f, y0 = 3.0f, xx = 0.1f, xy = 0, yx = 0, yy = 1.0f;
+  qel::sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+  int ih = 2;
+  qel::hstfrmplt(ih);
+  qel::hstvalplt(ih);
+  close();
+  const std::string ps = file();
+  EXPECT_NE(ps.find("(North \\(N\\))"), std::string::npos);
+  EXPECT_EQ(checkps(), "");
+  qel::iocom.lcrerr = true;
+}
+
+}  // namespace
