@@ -53,8 +53,9 @@ ftext<caption_width> dataline(int k, std::string_view dataname, std::string_view
                               std::string_view datafilenam, std::string_view datatitle, int iline,
                               int nline);
 
-// Plot captions, drawn at paper centimetres through the plotting core. They
-// are defined with the plotting core; nothing here draws yet.
+// Plot captions, drawn at paper centimetres through the plotting core at
+// half the current text height, 0.75 of that height apart; the text height
+// is restored afterwards. The plot file must be open.
 void cmplotruninfo10(float xcm, float ycm, int icom, int intera);
 void cmplotruninfo0(float xcm, float ycm, int intera);
 void cmplotdatainfo0(std::string_view dataname, std::string_view datatypename, std::string_view datafilenam,

@@ -7,6 +7,7 @@
 #include "math/histo/hstclear.h"
 #include "math/histo/shstall.h"
 #include "math/histo/shstnb.h"
+#include "plot/colortable.h"
 
 namespace qel {
 
@@ -22,11 +23,11 @@ void stratrotate(float*, float*, float*, float*, const float*, const float*, con
   notyet("stratrotate", 0);
 }
 
-void plinit(textref, int inter) { notyet("plinit", inter); }
-void plend() { notyet("plend", 0); }
-void splotparam2(int intera) { notyet("splotparam2", intera); }
 void snaxis(int intera) { notyet("snaxis", intera); }
-void sqelplot(int inter) { notyet("sqelplot", inter); }
+void sqelplot(int inter) {
+  if (inter == 4 || inter == 5) scolortable(inter);
+  notyet("sqelplot", inter);
+}
 void sqelaxis(int intera) { notyet("sqelaxis", intera); }
 void sqelhst(int inter) {
   if (inter == 4 || inter == 5) {

@@ -14,6 +14,8 @@
 #include "main/pending.h"
 #include "math/angles.h"
 #include "math/histo/shstall.h"
+#include "plot/plotctl.h"
+#include "plot/plotparam.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"

@@ -1,0 +1,355 @@
+// Line, fill and text attribute setters. One sequence serves all ten: fetch
+// (2, 3 stored; 4, 5 default), check, a one-prompt menu (0, 2, 4), store
+// (0 to 5) or the "NO ACTION" warning for any other mode.
+#include "plot/attrib.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "general/boxes.h"
+#include "general/console.h"
+#include "general/prompts.h"
+#include "plot/psdriver.h"
+#include "plot/psstate.h"
+#include "plot/subplot.h"
+#include "system/fmt.h"
+
+namespace qel {
+namespace {
+using sys::fF;
+using sys::fI;
+
+constexpr std::string_view version = "1.0";
+constexpr std::string_view date = "2026-12-12";
+
+constexpr float linewidthdefault = 0.02f;
+constexpr float linewidthmin = 0.01f;   // refused itself
+constexpr float maxsize = 1000.0f;      // cm, largest line width and text height
+constexpr float textsizedefault = 0.5f;
+constexpr float textsizemin = 0.02f;    // refused itself
+constexpr int justdefault = -1;
+constexpr int maxjust = 11;
+constexpr int fontdefault = 1;
+
+std::string dashes() { return sys::repeat('-', frame_width); }
+bool storemode(int m) { return m >= 0 && m <= 5; }
+bool menumode(int m) { return m == 0 || m == 2 || m == 4; }
+bool checkedmode(int m) { return !(m >= 2 && m <= 5); }   // every mode but 2 to 5
+
+// Step 1: the value the sequence starts from; mode 5 announces the default
+// after its banner (no closing line).
+template <class T, class F>
+void fetch(T& v, int m, T stored, T def, std::string_view name, F announce) {
+  if (m == 2 || m == 3) {
+    v = stored;
+  } else if (m == 4 || m == 5) {
+    v = def;
+    if (m == 5) {
+      submenuhead(name, version, date);
+      announce(v);
+    }
+  }
+}
+
+// Step 5: a mode outside 0 to 5.
+void modebox(std::string_view name, int m) {
+  warninghead(name, version, date);
+  wito({"inter =", fI(m, 6)});
+  wito({"===> NO ACTION"});
+  warningtail00();
+}
+
+// Head of a setter menu: banner, title between two dashed lines.
+void menuhead(std::string_view name, std::string_view title) {
+  submenuhead(name, version, date);
+  wito({dashes()});
+  wito({title});
+  wito({dashes()});
+}
+
+// A real that should show with w characters and d decimals, in full when it
+// needs more room.
+std::string realfull(float v, int w, int d) {
+  std::string s = fF(v, w, d);
+  if (s.find('*') == std::string::npos) return s;
+  std::string full = fF(v, 30, d);
+  return full.substr(full.find_first_not_of(' '));
+}
+
+// The colour-index rule: above ncolor the remainder of v by ncolor + 1 (0
+// becoming 1), below 0 the black 1; each in a warning box.
+void colorrule(std::string_view name, int& v) {
+  const int n = plt2blk.ncolor;
+  if (v > n) {
+    warninghead(name, version, date);
+    wito({"trying to set color nb =", fI(v, 6)});
+    wito({"when max color nb      =", fI(n, 6)});
+    v = v % (n + 1);
+    if (v == 0) v = 1;
+    wito({"===> RESET color nb    =", fI(v, 6)});
+    warningtail00();
+  } else if (v < 0) {
+    warninghead(name, version, date);
+    wito({"trying to set color nb =", fI(v, 6)});
+    wito({"when min color nb      = 0"});
+    v = 1;
+    wito({"===> RESET color nb    =", fI(v, 6)});
+    warningtail00();
+  }
+}
+
+struct colormember {
+  std::string_view name;
+  std::string_view title;
+  std::string_view initline;
+  int plt2blk_t::*field;
+  int def;
+};
+
+// The three colour setters: the colour-index rule in every mode, the colour
+// menu listing the colours in use, the index stored without a driver call.
+void colorsetter(const colormember& c, int& v, int m) {
+  int& field = plt2blk.*c.field;
+  fetch(v, m, field, c.def, c.name, [&](int x) { wito({c.initline, pltcharblk.colornam(x).view()}); });
+  colorrule(c.name, v);
+  if (menumode(m)) {
+    menuhead(c.name, c.title);
+    wito({"current value:", fI(field, 6)});
+    wito({"new     value:", fI(v, 6)});
+    for (int k = 0; k <= plt2blk.ncolor; ++k)
+      wito({pltcharblk.colornam(k).str() + sys::repeat('.', 17) + fI(k, 3)});
+    menutail();
+    int ierr = 0;
+    inintegvindef(v, "your choice", v, 0, plt2blk.ncolor, ierr);
+  }
+  if (storemode(m)) field = v;
+  else modebox(c.name, m);
+}
+
+// Justification codes that name no position of the grid.
+bool nojustposition(int v) { return v % 4 == 0; }
+
+constexpr std::array<std::string_view, 16> fontlines = {
+    "Helvetica..................1", "Helvetica-Bold.............2", "Helvetica-Oblique..........3",
+    "Helvetica-BoldOblique......4", "Times-Roman................5", "Times-Bold.................6",
+    "Times-Italic...............7", "Times-BoldItalic...........8", "Courier....................9",
+    "Courier-Bold..............10", "Courier-Oblique...........11", "Courier-BoldOblique.......12",
+    "Symbol....................13", "Symbol-Bold...............14", "Symbol-Oblique............15",
+    "Symbol-BoldOblique........16"};
+
+constexpr std::array<std::string_view, 11> justdiagram = {
+    " |just| indicates where the x,y point      ", "      is relative to the textstring        ",
+    " if just < 0 leading and trailing blanks   ", "      will be ignored                      ",
+    "                                           ", "   9              10              11       ",
+    "   |---------------|---------------|       ", "   5<==textstring==6==============>7       ",
+    "   |---------------|---------------|       ", "   1               2               3       ",
+    "                                           "};
+
+}  // namespace
+
+void slinewidth(float& thicka, int inter) {
+  constexpr std::string_view name = "slinewidth";
+  float& v = thicka;
+  fetch(v, inter, plt2blk.rlinewidth, linewidthdefault, name,
+        [](float x) { wito({"INITIALISING LINE THICKNESS TO:", fF(x, 8, 3), "cm"}); });
+  if ((inter == 0 || inter == 1) && !(v > linewidthmin && v <= maxsize)) {
+    warninghead(name, version, date);
+    wito({"LINE THICKNESS OUT OF RANGE:"});
+    wito({" line thickness (cm) =", fF(v, 8, 3)});
+    wito({" min =", fF(linewidthmin, 8, 3)});
+    wito({" max =", fF(maxsize, 8, 3)});
+    v = linewidthdefault;
+    wito({"==> RESET line thickness =", fF(v, 8, 3)});
+    warningtail00();
+  }
+  if (menumode(inter)) {
+    menuhead(name, "          LINE THICKNESS");
+    wito({"present value in cm ....... ", fF(v, 8, 3)});
+    menutail();
+    int ierr = 0;
+    inrealvindef(v, "line thickness in cm", v, linewidthmin, maxsize, ierr);
+  }
+  if (!storemode(inter)) {
+    modebox(name, inter);
+    return;
+  }
+  plt2blk.rlinewidth = v;
+  float dev = 0.0f;
+  lengthcm2de(dev, v);
+  intslinewidth(dev);
+}
+
+void slinestyle(int&, int) {}
+
+void slinecolor(int& icolora, int inter) {
+  colorsetter({"slinecolor", "     LINE COLOR", "INITIALISING LINE COLOR TO:", &plt2blk_t::ilinecolor, 1},
+              icolora, inter);
+}
+
+void sfillcolor(int& icolora, int inter) {
+  colorsetter({"sfillcolor", "     FILL COLOR", "INITIALISING FILL COLOR TO:", &plt2blk_t::ifillcolor, 8},
+              icolora, inter);
+}
+
+void stextcolor(int& icolora, int inter) {
+  colorsetter({"stextcolor", "TEXT COLOR                                 ", "INITIALISING TEXT COLOR TO:",
+               &plt2blk_t::itxtcolor, 1},
+              icolora, inter);
+}
+
+void sfillstyle(int& istylea, int inter) {
+  constexpr std::string_view name = "sfillstyle";
+  int& v = istylea;
+  fetch(v, inter, plt2blk.ifillstyle, 1, name, [](int) { wito({"INITIALISING FILL STYLE TO: filled"}); });
+  if (checkedmode(inter) && v > 1) {
+    warninghead(name, version, date);
+    wito({"trying to set style nb =", fI(v, 6)});
+    wito({"max style nb =", fI(1, 6)});
+    v = v % 2;
+    wito({"===> RESET style nb =", fI(v, 6)});
+    warningtail00();
+  } else if (checkedmode(inter) && v < 0) {
+    warninghead(name, version, date);
+    wito({"trying to set nb of style  =", fI(v, 6)});
+    wito({"min style nb = 0"});
+    v = 1;
+    wito({"===> RESET style nb =", fI(v, 6)});
+    warningtail00();
+  }
+  if (menumode(inter)) {
+    menuhead(name, "     POLYGON FILL STYLES");
+    wito({"currently stored   :", fI(plt2blk.ifillstyle, 6)});
+    wito({"suggested new value:", fI(v, 6)});
+    wito({"hollow ....................0"});
+    wito({"filled ....................1"});
+    menutail();
+    int ierr = 0;
+    inintegvindef(v, "your choice", v, 0, 1, ierr);
+  }
+  if (storemode(inter)) plt2blk.ifillstyle = v;
+  else modebox(name, inter);
+}
+
+void stextsize(float& sizecma, int inter) {
+  constexpr std::string_view name = "stextsize";
+  float& v = sizecma;
+  fetch(v, inter, plt2blk.txtheight, textsizedefault, name,
+        [](float x) { wito({"INITIALISING TEXT SIZE TO:", fF(x, 6, 2), "cm"}); });
+  if ((inter == 0 || inter == 1) && !(v > textsizemin && v <= maxsize)) {
+    warninghead(name, version, date);
+    wito({"TEXT SIZE OUT OF RANGE:"});
+    wito({" txtheight =", realfull(v, 6, 2)});
+    wito({" min =", realfull(textsizemin, 6, 2)});
+    wito({" max =", realfull(maxsize, 6, 2)});
+    v = textsizedefault;
+    wito({"==> RESET txtheight =", realfull(v, 6, 2)});
+    warningtail00();
+  }
+  if (menumode(inter)) {
+    menuhead(name, "                TEXT SIZE");
+    wito({"present value in cm .......... ", realfull(v, 6, 2)});
+    menutail();
+    int ierr = 0;
+    inrealvindef(v, "text height in cm", v, textsizemin, maxsize, ierr);
+  }
+  if (!storemode(inter)) {
+    modebox(name, inter);
+    return;
+  }
+  plt2blk.txtheight = v;
+  if (iocom.lop) {
+    intstextsize(v);
+    return;
+  }
+  warninghead(name, version, date);
+  wito({"inter =", fI(inter, 6)});
+  wito({"Attempting to set textsize with"});
+  wito({"a closed plot file"});
+  wito({"===> Value stored but no further call to lib"});
+  warningtail00();
+}
+
+void stextangle(float& angledega, int inter) {
+  constexpr std::string_view name = "stextangle";
+  float& v = angledega;
+  fetch(v, inter, plt2blk.txtangle, 0.0f, name, [](float) { wito({"INITIALISING TEXT ANGLE TO: 0.0"}); });
+  if (menumode(inter)) {
+    menuhead(name, "         TEXT ANGLE (degrees)");
+    wito({"currently stored   :", realfull(plt2blk.txtangle, 8, 3)});
+    wito({"suggested new value:", realfull(v, 8, 3)});
+    menutail();
+    int ierr = 0;
+    inrealdef(v, "text angle in degrees", v, ierr);
+  }
+  if (storemode(inter)) plt2blk.txtangle = v;
+  else modebox(name, inter);
+}
+
+void stextalign(int& justa, int inter) {
+  constexpr std::string_view name = "stextalign";
+  int& v = justa;
+  fetch(v, inter, plt2blk.itxtjust, justdefault, name, [](int) {
+    wito({"INITIALISING TEXT ALIGNMENT TO: -1"});
+    wito({"=====> left-bottom trimmed"});
+  });
+  if (checkedmode(inter) && (v < -maxjust || v > maxjust)) {
+    warninghead(name, version, date);
+    wito({"trying to set justif =", fI(v, 6)});
+    wito({"justif must be in [-11,11]"});
+    v = justdefault;
+    wito({"===> RESET justif =", fI(v, 6)});
+    warningtail00();
+  }
+  if (menumode(inter)) {
+    menuhead(name, "          SETTING TEXT ALIGNMENT           ");
+    for (std::string_view l : justdiagram) wito({l});
+    wito({dashes()});
+    wito({"currently stored   :", fI(plt2blk.itxtjust, 6)});
+    wito({"suggested new value:", fI(v, 6)});
+    menutail();
+    int ierr = 0;
+    inintegvindef(v, "value of just", v, -maxjust, maxjust, ierr);
+  }
+  if (!storemode(inter)) {
+    modebox(name, inter);
+    return;
+  }
+  if (nojustposition(v)) {
+    warninghead(name, version, date);
+    wito({"just =", fI(v, 6)});
+    v = v > 0 ? 1 : -1;
+    wito({"===> RESET just =", fI(v, 6)});
+    warningtail00();
+  }
+  plt2blk.itxtjust = v;
+}
+
+void stextfont(int& ifonta, int inter) {
+  constexpr std::string_view name = "stextfont";
+  int& v = ifonta;
+  fetch(v, inter, plt2blk.itxtfont, fontdefault, name,
+        [](int) { wito({"INITIALISING TEXT FONT TO: 1 = Helvetica"}); });
+  if (menumode(inter)) {
+    menuhead(name, "         TEXT FONT");
+    wito({"present value.............. ", fI(v, 6)});
+    for (std::string_view l : fontlines) wito({l});
+    menutail();
+    int ierr = 0;
+    inintegvindef(v, "your choice", v, 1, maxpsfont, ierr);
+  }
+  const bool known = v >= 1 && v <= maxpsfont;
+  if (storemode(inter) && known) {
+    plt2blk.itxtfont = v;
+    psparams.ipsfont = v;
+    psstrokepath();
+    return;
+  }
+  warninghead(name, version, date);
+  if (!known) wito({"font number =", fI(v, 6)});
+  else wito({"inter =", fI(inter, 6)});
+  wito({"===> NO ACTION"});
+  warningtail00();
+}
+
+}  // namespace qel

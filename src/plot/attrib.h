@@ -1,0 +1,34 @@
+// The current line, fill and text attributes of the plot state and their ten
+// setters. Each setter takes its value in and out and a set-up mode: 2, 3
+// fetch the stored value, 4, 5 the default (5 announces it), 0, 2, 4 show a
+// one-prompt menu, 0 to 5 store; other modes store nothing and warn.
+// Sizes are paper centimetres, angles degrees, colours colour-table indices.
+#pragma once
+
+namespace qel {
+
+// Line width in cm, valid above 0.01 and up to 1000 (default 0.02); the
+// width is written to the plot file at every store.
+void slinewidth(float& thicka, int inter);
+// Line style: has no effect at all.
+void slinestyle(int& istylea, int inter);
+// Line colour index, 0..ncolor (default 1).
+void slinecolor(int& icolora, int inter);
+// Polygon fill style, 0 hollow or 1 filled (default 1).
+void sfillstyle(int& istylea, int inter);
+// Polygon fill colour index, 0..ncolor (default 8).
+void sfillcolor(int& icolora, int inter);
+
+// Text height in cm, valid above 0.02 and up to 1000 (default 0.5); sent to
+// the driver while the plot file is open.
+void stextsize(float& sizecma, int inter);
+// Text angle in degrees, counter-clockwise, any value (default 0).
+void stextangle(float& angledega, int inter);
+// Justification code -11..11 without -8, -4, 0, 4, 8 (default -1).
+void stextalign(int& justa, int inter);
+// Font number 1..16 (default 1, Helvetica).
+void stextfont(int& ifonta, int inter);
+// Text colour index, 0..ncolor (default 1).
+void stextcolor(int& icolora, int inter);
+
+}  // namespace qel
