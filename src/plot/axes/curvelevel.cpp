@@ -1,0 +1,441 @@
+// Level curves and the curve-parameter menu.
+#include "plot/axes/curvelevel.h"
+
+#include <climits>
+#include <string>
+
+#include "general/boxes.h"
+#include "general/console.h"
+#include "general/conv.h"
+#include "general/prompts.h"
+#include "plot/axes/curvebuf.h"
+#include "plot/axes/curvefix.h"
+#include "plot/axes/curvemsg.h"
+#include "system/fmt.h"
+#include "system/units.h"
+
+namespace qel {
+
+plevblock_t plevblock{};
+
+namespace {
+constexpr curveid idall{"scall", " 1.2", "2009-03-02"};
+constexpr curveid idlev{"sclevel2", " 2.1", "2009-03-02"};
+
+std::string i6(int v) { return curvei(v, 6); }
+std::string i4(int v) { return curvei(v, 4); }
+
+// ---- the page of scall -------------------------------------------------
+
+// Status page (mode 6) or menu (even modes): the lines differ in their
+// labels; a label left empty is not on that page.
+struct pageline {
+  std::string_view status, menu;
+  std::string (*value)();
+};
+
+std::string vnlev() { return i6(plevblock.nlev); }
+std::string vplevi() { return curvef(plevblock.plevi); }
+std::string vplevf() { return curvef(plevblock.plevf); }
+std::string vplevd() { return curvef(plevblock.plevd); }
+std::string vplevname() { return plevblock.plevname.str(); }
+std::string vmp() { return i6(mp); }
+std::string vnp() { return i6(ptblock.np); }
+std::string vrni() { return curvef(ptblock.rni); }
+std::string vpti() { return curvef(ptblock.pti); }
+std::string vptf() { return curvef(ptblock.ptf); }
+std::string vptd() { return curvef(ptblock.ptd); }
+std::string vptname() { return ptblock.ptname.str(); }
+
+constexpr pageline levelstatus[] = {
+    {"level name ...............:", "", vplevname},
+    {"level initial value ......:", "", vplevi},
+    {"level final   value ......:", "", vplevf},
+    {"level increment ..........:", "", vplevd},
+    {"single level value .......:", "", vplevi},
+    {"nb of level curves .......:", "", vnlev},
+};
+constexpr pageline levelmenu[] = {
+    {"", "nb of level curves ...........200", vnlev},
+    {"", "level initial value ..........210", vplevi},
+    {"", "level final   value ..........210", vplevf},
+    {"", "level increment ..............210", vplevd},
+    {"", "single level value ...........210", vplevi},
+    {"", "level name ...................210", vplevname},
+};
+constexpr pageline pointlines[] = {
+    {"max nb of points .........:", "max nb of points ................", vmp},
+    {"nb of points to draw .....:", "nb of points to draw .........300", vnp},
+    {"nb of segments to draw ...:", "nb of segments to draw .......300", vrni},
+    {"initial value ............:", "initial value ................310", vpti},
+    {"final   value ............:", "final   value ................310", vptf},
+    {"increment ................:", "increment ....................320", vptd},
+    {"name .....................:", "name .........................330", vptname},
+};
+
+template <std::size_t N>
+void pagelines(const pageline (&lines)[N], bool menu) {
+  for (const auto& l : lines) {
+    const std::string_view label = menu ? l.menu : l.status;
+    if (!label.empty()) wito({label, l.value()});
+  }
+}
+
+void fixedrows() {
+  sys::uwriteline(iocom.ito, " name       value     type   index");
+  for (int k = 1; k <= pfixblock.nparfix && k <= mparfix; ++k) {
+    const std::string value = pfixblock.pfixvalue(k).str().substr(0, 9);
+    sys::uwriteline(iocom.ito, " " + sys::fA(pfixblock.pfixname(k).view(), 10) + " " + value +
+                                   "  " + sys::fI(pfixblock.ipfixtype(k), 1) + " ......." +
+                                   sys::fI(k, 2));
+  }
+}
+
+void page(bool menu) {
+  submenuhead(idall.name, idall.version, idall.date);
+  curvedash();
+  if (menu) {
+    wito({"           CURVES PARAMETERS"});
+    curvedash();
+  } else {
+    wito({"                 CURVES"});
+  }
+  wito({"         1 - FIXED PARAMETERS"});
+  wito({menu ? "max nb of fixed params .........." : "max nb of fixed params    :", i6(mparfix)});
+  wito({menu ? "current nb of fixed params ...100" : "current nb of fixed params:",
+        i6(pfixblock.nparfix)});
+  wito({"current fixed parameters:"});
+  fixedrows();
+  curvedash();
+  wito({"         2 - LEVEL PARAMETERS"});
+  if (menu) pagelines(levelmenu, true);
+  else pagelines(levelstatus, false);
+  curvedash();
+  wito({"         3 - RUNNING POINT PARAMETERS"});
+  pagelines(pointlines, menu);
+  if (menu) {
+    curvedash();
+    curveexit();
+  }
+  menutail();
+}
+
+// Every default of the curve library, in the order of its groups.
+void curvedefaults(int inter) {
+  submenuhead(idall.name, idall.version, idall.date);
+  wito({"INITIALIZING CURVES PARAMETERS"});
+  int n = mparfix;
+  scparfixnb(n, 1);
+  for (int k = 1; k <= mparfix; ++k) {
+    ftext<10> name;
+    ftext<35> value;
+    int type = 0, ipfix = 0, slot = k;
+    float pfix = 0.f;
+    scparfix1(name, type, pfix, ipfix, value, slot, inter);
+  }
+  scparfixnb(n, inter);
+  float i = 0.f, f = 0.f, d = 0.f;
+  int nlev = 0, type = 2;
+  ftext<10> levname;
+  sclevel2(i, f, d, nlev, type, levname, inter);
+  ftext<20> ptname;
+  scptnam(ptname, inter);
+  int np = 0;
+  scptnp(np, inter);
+  scptif(i, f, inter);
+  scptd(d, inter);
+}
+
+void serve(int c) {
+  if (c >= 1 && c <= pfixblock.nparfix) {
+    ftext<10> name;
+    ftext<35> value;
+    int type = 0, ipfix = 0, slot = c;
+    float pfix = 0.f;
+    scparfix1(name, type, pfix, ipfix, value, slot, 2);
+    return;
+  }
+  float a = 0.f, b = 0.f, d = 0.f;
+  int n = 0;
+  switch (c) {
+    case 100:
+      scparfixnb(n, 2);
+      break;
+    case 200:
+    case 210: {
+      int type = c == 200 ? 1 : 2;
+      ftext<10> name;
+      sclevel2(a, b, d, n, type, name, 2);
+      break;
+    }
+    case 300:
+      scptnp(n, 2);
+      break;
+    case 310:
+      scptif(a, b, 2);
+      break;
+    case 320:
+      scptd(d, 2);
+      break;
+    case 330: {
+      ftext<20> name;
+      scptnam(name, 2);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---- level curves ------------------------------------------------------
+
+void levelhead(std::string_view t) {
+  wito({"Levels computed from increment:"});
+  wito({" Calculation type    =", t});
+}
+
+void ilfd(float i, float f, float d) {
+  wito({" initial             =", curvef(i)});
+  wito({" final               =", curvef(f)});
+  wito({" increment           =", curvef(d)});
+}
+
+// Completion of the levels by the type t (step 3).
+void levelcomplete(float i, float f, float& d, int& n, int& t) {
+  for (;;) {
+    if (t == 0 || t == 1) {
+      if (n > 1) {
+        d = (f - i) / static_cast<float>(n - 1);
+        return;
+      }
+      if (n == 1) {
+        d = 1.0f;
+        return;
+      }
+      errorhead(idlev.name, idlev.version, idlev.date);
+      wito({"Computing increment from nb of curves"});
+      wito({" Calculation type =", i4(t)});
+      wito({" nb of curves =", i4(n)});
+      wito({"==> NEED nb > 0"});
+      n = 1;
+      wito({"==> RESET nb =", i4(n)});
+      errortail00();
+      continue;
+    }
+    if (t == 2 || t == 3) {
+      if (!curveloopok(i, f, d)) {
+        errorhead(idlev.name, idlev.version, idlev.date);
+        levelhead(i4(t));
+        ilfd(i, f, d);
+        wito({"==> INCONSISTENT LOOP"});
+        wito({"==> NEED TO CORRECT IT"});
+        wito({"==> SETTING SINGLE LEVEL"});
+        n = 1;
+        t = 1;
+        wito({" Nb of levels        =", i4(n)});
+        wito({" Calculation type    =", i4(t)});
+        errortail00();
+        continue;
+      }
+      // No upper limit on the number of levels; a quotient beyond the
+      // integer range is clamped so the count stays an integer.
+      n = curvecount((f - i) / d + 0.002f, INT_MAX - 1) + 1;
+      if (n <= 1) return;
+      const float r = ((f - i) - static_cast<float>(n - 1) * d) / d;
+      if (!(r > thresh1)) return;
+      const bool report = r > thresh2;
+      if (report) {
+        warninghead(idlev.name, idlev.version, idlev.date);
+        levelhead(i4(t));
+        wito({" nb of levels        =", i4(n)});
+        ilfd(i, f, d);
+        wito({" remainder/increment =", curvef(r)});
+        wito({"==> large remainder"});
+      }
+      if (t == 2) {
+        d = (f - i) / static_cast<float>(n - 1);
+        if (report) {
+          wito({"==> RECOMPUTED:"});
+          wito({" increment =", curvef(d)});
+        }
+      } else if (report) {
+        wito({"==> final level not reached"});
+      }
+      if (report) warningtail00();
+      return;
+    }
+    // t == 4: a single level.
+    if (n != 1) {
+      warninghead(idlev.name, idlev.version, idlev.date);
+      wito({"Single level:"});
+      wito({" Calculation type    =", i4(4)});
+      wito({" nb of levels        =", i4(n)});
+      ilfd(i, f, d);
+      n = 1;
+      wito({"==> RESETTING:"});
+      wito({" Nb of levels        =", i4(n)});
+      warningtail00();
+    }
+    return;
+  }
+}
+
+void levelmenupage(float i, float f, float d, int n, int t, textref name) {
+  submenuhead(idlev.name, idlev.version, idlev.date);
+  curvedash();
+  wito({"         CURVES LEVEL PARAMETER"});
+  curvedash();
+  wito({"level name       :", name.view()});
+  wito({"Calculation type =", i4(t)});
+  wito({"level initial value ...........10", curvef(i)});
+  wito({"level final   value ...........11", curvef(f)});
+  wito({"level increment ...............12", curvef(d)});
+  wito({"modify init, final & inc ......13"});
+  wito({"nb of level curves ............14", i4(n)});
+  wito({"modify init, final & nb .......15"});
+  wito({"single level value ............20", curvef(i)});
+  curvedash();
+  curveexit();
+  menutail();
+}
+
+void askincrement(float& d) {
+  int ierr = 0;
+  for (;;) {
+    inrealdef(d, "level increment value >0<", d, ierr);
+    if (d != 0.f) return;
+    warninghead(idlev.name, idlev.version, idlev.date);
+    wito({"Increment =", curvef(d)});
+    wito({"Increment MUST be non zero"});
+    wito({"==> BACK TO QUERY"});
+    warningtail00();
+  }
+}
+
+void asknumber(int& n) {
+  int ierr = 0;
+  for (;;) {
+    inintegdef(n, "nb of level curves", n, ierr);
+    if (n > 0) return;
+    warninghead(idlev.name, idlev.version, idlev.date);
+    wito({"Nb of level curves =", i4(n)});
+    wito({"MUST BE > 0"});
+    wito({"==> BACK TO QUERY"});
+    warningtail00();
+  }
+}
+
+// The level numbers with 3 decimals in the narrowest width, at most 9.
+std::string text3(float x) {
+  ftext<9> t;
+  int nchar = 0;
+  real2charf1(t, nchar, 3, 9, x);
+  if (nchar < 0) nchar = 0;
+  if (nchar > 9) nchar = 9;
+  return t.str().substr(0, static_cast<std::size_t>(nchar));
+}
+}  // namespace
+
+void scall(int inter) {
+  if (inter == 4 || inter == 5) {
+    curvedefaults(inter);
+    if (inter == 5) return;
+  } else if (inter == 6) {
+    page(false);
+    return;
+  } else if (!curveeven(inter)) {
+    return;
+  }
+  for (;;) {
+    page(true);
+    int c = 99, ierr = 0;
+    inintegdefnp(c, "your choice", 99, ierr);
+    if (c == 99) return;
+    serve(c);
+  }
+}
+
+void sclevel2(float& plevia, float& plevfa, float& plevda, int& nleva, int& inctypea,
+              textref plevnamea, int inter) {
+  float& i = plevia;
+  float& f = plevfa;
+  float& d = plevda;
+  int& n = nleva;
+  int& t = inctypea;
+  if (inter == 2 || inter == 3) {
+    i = plevblock.plevi;
+    f = plevblock.plevf;
+    d = plevblock.plevd;
+    n = plevblock.nlev;
+    plevnamea.assign(plevblock.plevname);
+  } else if (inter == 4 || inter == 5) {
+    i = 0.f;
+    f = 1.f;
+    d = 0.1f;
+    n = 11;
+    plevnamea.assign("level");
+    t = 1;
+  }
+  if (t < 0 || t > 4) {
+    curveunknowntype(idlev, t, 4, "==> RESETTING TYPE TO USE INCREMENT", 2);
+    t = 2;
+  }
+  levelcomplete(i, f, d, n, t);
+  if (curveeven(inter)) {
+    for (;;) {
+      levelmenupage(i, f, d, n, t, plevnamea);
+      int c = 99, ierr = 0;
+      inintegdefnp(c, "your choice", 99, ierr);
+      if (c == 99) break;
+      switch (c) {
+        case 10:
+          inrealdef(i, "level initial value", i, ierr);
+          break;
+        case 11:
+          inrealdef(f, "level final value", f, ierr);
+          break;
+        case 12:
+          t = 2;
+          askincrement(d);
+          break;
+        case 13:
+          inrealdef(i, "level initial value", i, ierr);
+          inrealdef(f, "level final value", f, ierr);
+          t = 2;
+          askincrement(d);
+          break;
+        case 14:
+          t = 1;
+          asknumber(n);
+          break;
+        case 15:
+          inrealdef(i, "level initial value", i, ierr);
+          inrealdef(f, "level final value", f, ierr);
+          t = 1;
+          asknumber(n);
+          break;
+        case 20:
+          inrealdef(i, "single level value", i, ierr);
+          n = 1;
+          f = i;
+          d = 1.0f;
+          t = 4;
+          break;
+        default:
+          break;
+      }
+      if (c != 20) levelcomplete(i, f, d, n, t);
+    }
+  }
+  plevblock.plevi = i;
+  plevblock.plevf = f;
+  plevblock.plevd = d;
+  plevblock.plevname = plevnamea.view();
+  plevblock.nlev = n;
+  plevblock.plevvalue =
+      " init = " + text3(plevblock.plevi) + " final = " + text3(plevblock.plevf) + " inc = " +
+      text3(plevblock.plevd);
+  plevblock.plevinfo = std::string(trimmed(plevblock.plevname)) + plevblock.plevvalue.str();
+}
+
+}  // namespace qel

@@ -1,0 +1,38 @@
+// Shared fixture of the curve-library tests: the console state at its start
+// values and the running point, level and fixed-parameter records zeroed.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fault/linecheck.h"
+#include "general/console.h"
+#include "plot/axes/curvebuf.h"
+#include "plot/axes/curvefix.h"
+#include "plot/axes/curvelevel.h"
+#include "support/testsupport.h"
+
+namespace qeltest {
+
+class curvefixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    {
+      console c;
+      qel::initsio();
+    }
+    qel::ptblock = qel::ptblock_t{};
+    qel::plevblock = qel::plevblock_t{};
+    qel::pfixblock = qel::pfixblock_t{};
+  }
+  static bool has(const std::string& out, const std::string& s) {
+    return out.find(s) != std::string::npos;
+  }
+  static int occurrences(const std::string& out, const std::string& s) {
+    int n = 0;
+    for (auto p = out.find(s); p != std::string::npos; p = out.find(s, p + 1)) ++n;
+    return n;
+  }
+};
+
+}  // namespace qeltest
