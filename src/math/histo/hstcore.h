@@ -1,32 +1,9 @@
-// What the histogram drawing uses of the plotting core and of the axes
-// library: the curve buffer and its point count, the text height, angle and
-// alignment, and the annotated box of an X-Y histogram.
+// The annotated 2-D box of an X-Y histogram frame, as the axes library
+// draws it.
 #pragma once
 #include <string_view>
 
-#include "system/farray.h"
-
 namespace qel {
-
-constexpr int hstcurvemax = 1000;   // points of the shared curve buffer
-
-// The curve buffer in which each path is built before it is drawn, and the
-// running point's count and index.
-struct hstcurvebuf {
-  farr<float, hstcurvemax> xp, yp;
-  int np = 0;   // points of the path being built
-  int ip = 0;   // running index
-};
-hstcurvebuf& hstcurve();
-
-// Sets the point count of the running point (silent mode 1).
-void hstptnp(int npa);
-
-// Text height (cm), angle (degrees) and alignment of the plotting core:
-// mode 3 reads, mode 1 sets.
-float hsttextheight();
-void hsttextangle(float& angledega, int inter);
-void hsttextalign(int& justa, int inter);
 
 // The arguments of the annotated 2-D box, in the box procedure's order.
 struct hstboxargs {

@@ -8,9 +8,11 @@
 #include "math/angles.h"
 #include "math/histo/blkhst8.h"
 #include "math/histo/hstcore.h"
+#include "plot/axes/curvebuf.h"
 #include "math/histo/hstmsg.h"
 #include "math/histo/hstorient.h"
 #include "math/plane2d.h"
+#include "plot/attrib.h"
 #include "plot/usdraw.h"
 
 namespace qel {
@@ -53,7 +55,8 @@ hstboxargs hstxyboxargs(int ih, int ytick, int nysub) {
   const int k = h.nxtichst0(ix);
   const float xmin = h.xbndhst0(1, ix), xmax = h.xbndhst0(nbin + 1, ix);
   const float ymin = h.yminhst0(ih), ymax = h.ymaxhst0(ih);
-  const float size = hsttextheight();
+  float size = 0.0f;
+  stextsize(size, 3);
   hstboxargs a{};
   a.ux1 = xmin; a.ux2 = xmax; a.uy1 = ymin; a.uy2 = ymax;
   a.wx1 = xmin; a.wx2 = xmax;
@@ -71,13 +74,13 @@ namespace {
 
 // One circle of radius r, full or as a sector closed through the centre.
 void roundframe(const hstorient& o, bool full, float a1, float a2, float r) {
-  auto& c = hstcurve();
+  auto& c = cc2dbuff;
   if (full) {
-    circle(c.xp.ptr(), c.yp.ptr(), npcircle, 0.0f, 0.0f, r);
-    usline(c.xp.ptr(), c.yp.ptr(), npcircle);
+    circle(c.xp(), c.yp(), npcircle, 0.0f, 0.0f, r);
+    usline(c.xp(), c.yp(), npcircle);
     return;
   }
-  arcircledeg(c.xp.ptr(), c.yp.ptr(), nparc, 0.0f, 0.0f, r, a1, a2);
+  arcircledeg(c.xp(), c.yp(), nparc, 0.0f, 0.0f, r, a1, a2);
   c.xp(nparc + 1) = 0.0f;
   c.yp(nparc + 1) = 0.0f;
   c.xp(npcircle) = c.xp(1);
@@ -91,7 +94,7 @@ void radialtick(const hstorient& o, float adeg, float r1, float r2) {
   float dx = std::cos(a), dy = std::sin(a);
   if (o.lxminus) dx = -dx;
   if (o.lyminus) dy = -dy;
-  auto& c = hstcurve();
+  auto& c = cc2dbuff;
   c.xp(1) = r1 * dx; c.yp(1) = r1 * dy;
   c.xp(2) = r2 * dx; c.yp(2) = r2 * dy;
   hstdrawcurve(o, 2, false);
@@ -129,12 +132,12 @@ void roseframe(int ih, int ytick) {
   // Labels at fixed places, the text angle and alignment kept.
   float angle0 = 0.0f;
   int just0 = 0;
-  hsttextangle(angle0, 3);
-  hsttextalign(just0, 3);
+  stextangle(angle0, 3);
+  stextalign(just0, 3);
   float zero = 0.0f;
-  hsttextangle(zero, 1);
+  stextangle(zero, 1);
   hstptnp(mlabelhst0);
-  auto& c = hstcurve();
+  auto& c = cc2dbuff;
   for (int l = 1; l <= mlabelhst0; ++l) {
     const roselabel& p = roselabels[l - 1];
     c.xp(l) = p.fx * ymax;
@@ -144,11 +147,11 @@ void roseframe(int ih, int ytick) {
     if (!h.onlabelhst0(l, ih)) continue;
     const roselabel& p = roselabels[l - 1];
     int just = p.just;
-    hsttextalign(just, 1);
+    stextalign(just, 1);
     ustext2(c.xp(l), c.yp(l), h.labelhst0(l, ih).view().substr(0, p.nchar));
   }
-  hsttextangle(angle0, 1);
-  hsttextalign(just0, 1);
+  stextangle(angle0, 1);
+  stextalign(just0, 1);
 }
 
 }  // namespace

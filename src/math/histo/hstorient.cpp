@@ -4,6 +4,7 @@
 #include "general/boxes.h"
 #include "math/histo/blkhst8.h"
 #include "math/histo/hstcore.h"
+#include "plot/axes/curvebuf.h"
 #include "math/histo/hstmsg.h"
 #include "plot/usdraw.h"
 
@@ -27,10 +28,15 @@ float hstpolarangle(int t, float a) {
   }
 }
 
+void hstptnp(int npa) {
+  int n = npa;
+  scptnp(n, 1);
+}
+
 void hstdrawcurve(const hstorient& o, int n, bool polygon) {
-  auto& c = hstcurve();
-  const float* xs = o.lxy ? c.yp.ptr() : c.xp.ptr();
-  const float* ys = o.lxy ? c.xp.ptr() : c.yp.ptr();
+  auto& c = cc2dbuff;
+  const float* xs = o.lxy ? c.yp() : c.xp();
+  const float* ys = o.lxy ? c.xp() : c.yp();
   if (polygon) uspolygon(xs, ys, n);
   else usline(xs, ys, n);
 }

@@ -19,6 +19,9 @@ hstorient hstorientof(int iplottype);
 // at which angle a of plot type 2 to 9 is drawn.
 float hstpolarangle(int iplottype, float a);
 
+// Sets the running point's count of points (silently, in mode 1).
+void hstptnp(int npa);
+
 // Draws points 1 to n of the curve buffer as a polyline (or a polygon),
 // with yp as abscissas and xp as ordinates when lxy holds.
 void hstdrawcurve(const hstorient& o, int n, bool polygon);

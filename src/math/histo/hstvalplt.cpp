@@ -7,7 +7,8 @@
 #include "math/angles.h"
 #include "math/histo/blkhst8.h"
 #include "math/histo/hstcore.h"
-#include "math/histo/hstfillcore.h"
+#include "plot/axes/curvebuf.h"
+#include "plot/attrib.h"
 #include "math/histo/hstmsg.h"
 #include "math/histo/hstorient.h"
 #include "math/histo/shstplotstyle.h"
@@ -25,21 +26,21 @@ bool validstyle(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 1
 // sign changes of the orientation.
 void topolar(const hstorient& o, int n) {
   if (!o.lpolar) return;
-  auto& c = hstcurve();
-  deg2rad(c.xp.ptr(), c.xp.ptr(), n);
-  rt2xy(c.xp.ptr(), c.yp.ptr(), c.yp.ptr(), c.xp.ptr(), n);
-  for (c.ip = 1; c.ip <= n; ++c.ip) {
-    if (o.lxminus) c.xp(c.ip) = -c.xp(c.ip);
+  auto& c = cc2dbuff;
+  deg2rad(c.xp(), c.xp(), n);
+  rt2xy(c.xp(), c.yp(), c.yp(), c.xp(), n);
+  for (ptblock.ip = 1; ptblock.ip <= n; ++ptblock.ip) {
+    if (o.lxminus) c.xp(ptblock.ip) = -c.xp(ptblock.ip);
   }
-  for (c.ip = 1; c.ip <= n; ++c.ip) {
-    if (o.lyminus) c.yp(c.ip) = -c.yp(c.ip);
+  for (ptblock.ip = 1; ptblock.ip <= n; ++ptblock.ip) {
+    if (o.lyminus) c.yp(ptblock.ip) = -c.yp(ptblock.ip);
   }
-  c.ip = n;
+  ptblock.ip = n;
 }
 
 void setpoint(int p, float x, float y) {
-  auto& c = hstcurve();
-  c.ip = p;
+  auto& c = cc2dbuff;
+  ptblock.ip = p;
   c.xp(p) = x;
   c.yp(p) = y;
 }
@@ -81,14 +82,14 @@ void tozero(const hstorient& o, int ih, int ix, int nbin) {
 // The five x values (left, left, right, right, left) of bin i.
 void cellx(int ix, int i) {
   const auto& h = blkhst8;
-  auto& c = hstcurve();
+  auto& c = cc2dbuff;
   const float x1 = h.xbndhst0(i, ix), x2 = h.xbndhst0(i + 1, ix);
   c.xp(1) = x1; c.xp(2) = x1; c.xp(3) = x2; c.xp(4) = x2; c.xp(5) = x1;
 }
 
 // The five y values of a rectangle from y1 to y2.
 void celly(float y1, float y2) {
-  auto& c = hstcurve();
+  auto& c = cc2dbuff;
   c.yp(1) = y1; c.yp(2) = y2; c.yp(3) = y2; c.yp(4) = y1; c.yp(5) = y1;
 }
 
@@ -107,18 +108,18 @@ void perbin(const hstorient& o, int ih, int ix, int nbin) {
 // the angles once per bin, so no sign change follows the conversion.
 void perdatum(const hstorient& o, int itype, int ih, int ix, int nbin) {
   hstptnp(npcell);
-  auto& c = hstcurve();
+  auto& c = cc2dbuff;
   farr<float, npcell> xpangle{};
   for (int i = 1; i <= nbin; ++i) {
     cellx(ix, i);
     if (o.lpolar) {
-      for (c.ip = 1; c.ip <= npcell; ++c.ip) c.xp(c.ip) = hstpolarangle(itype, c.xp(c.ip));
-      deg2rad(xpangle.ptr(), c.xp.ptr(), npcell);
+      for (ptblock.ip = 1; ptblock.ip <= npcell; ++ptblock.ip) c.xp(ptblock.ip) = hstpolarangle(itype, c.xp(ptblock.ip));
+      deg2rad(xpangle.ptr(), c.xp(), npcell);
     }
     const int n = blkhst8.nycthst0(i, ih);
     for (int k = 1; k <= n; ++k) {
       celly(static_cast<float>(k - 1), static_cast<float>(k));
-      if (o.lpolar) rt2xy(c.xp.ptr(), c.yp.ptr(), c.yp.ptr(), xpangle.ptr(), npcell);
+      if (o.lpolar) rt2xy(c.xp(), c.yp(), c.yp(), xpangle.ptr(), npcell);
       hstdrawcurve(o, npcell, true);
     }
   }
@@ -153,8 +154,8 @@ void hstvalplt(int& ihisto) {
   const bool filled = istyle >= 10;
   int isavecolor = 0;
   if (filled) {
-    hstfillcore(isavecolor, 3);
-    hstfillcore(h.iplflcolhst0(ihisto), 1);
+    sfillcolor(isavecolor, 3);
+    sfillcolor(h.iplflcolhst0(ihisto), 1);
   }
   const int nbin = h.nbinhst0(ix);
   switch (istyle) {
@@ -164,7 +165,7 @@ void hstvalplt(int& ihisto) {
     case 11: perbin(o, ihisto, ix, nbin); break;
     default: perdatum(o, itype, ihisto, ix, nbin); break;
   }
-  if (filled) hstfillcore(isavecolor, 1);
+  if (filled) sfillcolor(isavecolor, 1);
 }
 
 }  // namespace qel

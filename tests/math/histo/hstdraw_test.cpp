@@ -9,6 +9,7 @@
 #include "hstfixture.h"
 #include "math/angles.h"
 #include "math/histo/hstcore.h"
+#include "plot/axes/curvebuf.h"
 #include "math/histo/hstfrmplt.h"
 #include "math/histo/hstvalplt.h"
 #include "plot/psstate.h"
@@ -204,7 +205,7 @@ TEST_F(drawtest, RoseOfFullCirclesTicksAndLabels) {
   int ih = 2;
   hstfrmplt(ih);
   EXPECT_EQ(h.nytichst0(2), 5);
-  EXPECT_EQ(hstcurve().np, 8);
+  EXPECT_EQ(ptblock.np, 8);
   EXPECT_EQ(plt2blk.txtangle, 15.0f);   // text angle and alignment restored
   EXPECT_EQ(plt2blk.itxtjust, 1);
   const auto ps = paths();
@@ -249,7 +250,7 @@ TEST_F(drawtest, RoseLabelsAtTheirPlaces) {
   EXPECT_EQ(texts(), (std::vector<std::string>{"East", "North", "South", "LowerRight", "UpperRight",
                                                "UpperLeft", "LowerLeft"}));
   // The positions are in the curve buffer: (1.1 ymax, 0) ... (-0.5 ymax, -ymax).
-  const auto& c = hstcurve();
+  auto& c = cc2dbuff;
   EXPECT_EQ(c.xp(1), 4.4f);
   EXPECT_EQ(c.yp(4), -4.4f);
   EXPECT_EQ(c.xp(8), -2.0f);
@@ -343,7 +344,7 @@ TEST_F(bartest, XYStyles) {
   ASSERT_EQ(ps.size(), 1u);
   EXPECT_FALSE(ps[0].polygon);
   EXPECT_TRUE(samepoints(ps[0], {{0, 0}, {0, 2}, {10, 2}, {10, 0}, {20, 0}, {20, 1}, {30, 1}, {30, 0}}));
-  EXPECT_EQ(hstcurve().np, 9);
+  EXPECT_EQ(ptblock.np, 9);
 
   ps = draw(10);
   ASSERT_EQ(ps.size(), 1u);
@@ -422,6 +423,15 @@ TEST_F(bartest, ResetsKeepTheFillColour) {
     EXPECT_EQ(blkhst8.ipltypehst0(1), 1);
     EXPECT_TRUE(samepoints(ps[0], {{0, 0}, {0, 2}, {10, 2}, {10, 0}, {0, 0}}));
   }
+  {
+    // A fill colour beyond the colour table: the core's correction is kept.
+    console con;
+    blkhst8.iplflcolhst0(1) = 20;
+    draw(10);
+    EXPECT_TRUE(inorder(con.out(), {" trying to set color nb =     20"}));
+    EXPECT_EQ(blkhst8.iplflcolhst0(1), 7);
+    EXPECT_EQ(plt2blk.ifillcolor, 2);
+  }
   console con;
   int ih = 0;
   blkhst8.iplstylehst0(10) = 12;
@@ -437,7 +447,7 @@ TEST_F(bartest, LongOutlineAndBigStacks) {
   hstclear(1);
   blkhst8.nycthst0(180, 1) = 1200;
   auto ps = draw(1);
-  EXPECT_EQ(hstcurve().np, 541);
+  EXPECT_EQ(ptblock.np, 541);
   ASSERT_EQ(ps.size(), 2u);
   EXPECT_EQ(ps[0].pts.size() + ps[1].pts.size(), 542u);
   // Style 12: every datum a cell of its own.
