@@ -23,7 +23,6 @@ void stratrotate(float*, float*, float*, float*, const float*, const float*, con
   notyet("stratrotate", 0);
 }
 
-void snaxis(int intera) { notyet("snaxis", intera); }
 void sqelplot(int inter) {
   if (inter == 4 || inter == 5) scolortable(inter);
   notyet("sqelplot", inter);

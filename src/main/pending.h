@@ -15,7 +15,6 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
                  int mdat);
 
 // Plotting core, axes, histograms, stereonets and layouts.
-void snaxis(int intera);
 // Page layout: until it is built, its start-up modes (4, 5) load the colour
 // table, which it sets up first.
 void sqelplot(int inter);

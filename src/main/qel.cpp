@@ -14,6 +14,7 @@
 #include "main/pending.h"
 #include "math/angles.h"
 #include "math/histo/shstall.h"
+#include "plot/axes/axismodel.h"
 #include "plot/plotctl.h"
 #include "plot/plotparam.h"
 #include "stress/stttype.h"

@@ -1,15 +1,14 @@
-// PLACEHOLDER until the annotated box (usbax6) is merged: the box is drawn
-// as its four plain sides. It then becomes a call of usbax6.
+// The box of an X-Y histogram frame, drawn by the axes library's framed box.
 #include "math/histo/hstcore.h"
 
-#include "plot/usdraw.h"
+#include "plot/axes/box.h"
 
 namespace qel {
 
 void hstbox(const hstboxargs& a) {
-  const float x[5] = {a.ux1, a.ux2, a.ux2, a.ux1, a.ux1};
-  const float y[5] = {a.uy1, a.uy1, a.uy2, a.uy2, a.uy1};
-  usline(x, y, 5);
+  usbax6(a.ux1, a.ux2, a.uy1, a.uy2, a.wx1, a.wx2, a.wxd, a.wxlab, a.nwxdig, a.wxsiz, a.nxsubint,
+         a.nxlabintk, a.wy1, a.wy2, a.wyd, a.wylab, a.nwydig, a.wysiz, a.nysubint, a.nylabintk, a.i0,
+         a.itop, a.ibot, a.ileft, a.iright);
 }
 
 }  // namespace qel

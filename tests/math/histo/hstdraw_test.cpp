@@ -1,5 +1,6 @@
 // Histogram frames and bars: the paths and texts written into a plot file on
 // a subplot whose user units are centimetres.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -162,7 +163,10 @@ TEST_F(drawtest, XYFrameHandsItsSettingsToTheBox) {
   hstfrmplt(ih);
   EXPECT_EQ(blkhst8.nytichst0(3), 10);
   EXPECT_EQ(blkhst8.nylabhst0(3), 1);
-  EXPECT_FALSE(paths().empty());
+  // Both titles are drawn, switched off or not.
+  const auto t = texts();
+  for (const char* want : {"Dip", "N"})
+    EXPECT_NE(std::find(t.begin(), t.end(), want), t.end()) << want;
   const hstboxargs a = hstxyboxargs(3, 10, 10);
   EXPECT_EQ(a.ux1, 0.0f);
   EXPECT_EQ(a.ux2, 90.0f);

@@ -1,0 +1,41 @@
+// Shared pieces of the axis, box and grid dialogues: the line layouts (a
+// label line, an integer after its text, a real after its text), rules of
+// dashes, mode tests and the "your choice" prompt of their menus.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace qel::axdlg {
+
+// Name, version and date passed to banners and boxes (only the name prints).
+struct procid {
+  std::string_view name, version, date;
+};
+
+void label(std::string_view text);                  // one blank and the text
+void intline(std::string_view text, int v, int w);  // text, integer in w columns
+void realline(std::string_view text, float v, int w, int d);   // text, Fw.d
+void rule(int n);                                   // n dashes
+bool level2();                                      // second output level on
+bool even(int mode);                                // a menu mode (negatives too)
+bool fetchmode(int mode);                           // 2, 3, 10: the stored values
+bool defaultmode(int mode);                         // 4, 5: the defaults
+// "your choice", default 99.
+int choice();
+
+// Error box of a box number other than 1: "===> NO ACTION".
+void badboxbox(const procid& id, int ibxa);
+// Error box of an axis number outside 1 to 15, closed by `last`.
+void badaxisbox(const procid& id, std::string_view what, int iaxa, std::string_view last);
+
+}  // namespace qel::axdlg
+
+namespace qel::axdlg {
+// The three value lines of an annotation report (first, last, step).
+void annotlines(float w1, float w2, float wd);
+// "Inconsistent annotation increment:" and the three value lines.
+void incrementlines(float w1, float w2, float wd);
+// f truncated towards zero, saturated at the ends of the integer range
+// (0 for a value that is not a number).
+int truncint(float f);
+}  // namespace qel::axdlg
