@@ -66,6 +66,24 @@ void hstnbfallback(const hstid& id, int& ihisto, int& mode, bool withxind) {
   if (!hsteven(mode)) mode -= 1;
 }
 
+void hstswitchcheck(const hstid& id, int& imodifa, int ihisto) {
+  if (imodifa >= hstimodifmin && imodifa <= hstimodifmax) return;
+  errorhead(id.name, id.version, id.date);
+  hstline({"maximum number of histograms =", hsti3(mhst0)});
+  hstline({"current number of histograms =", hsti3(blkhst8.nhst0)});
+  if (ihisto != 0) {
+    hstline({"histogram nb                 =", hsti3(ihisto)});
+    hstline({"histogram nb =", hsti3(ihisto)});
+  }
+  hstline({"modification switch min      =", hsti3(hstimodifmin)});
+  hstline({"modification switch max      =", hsti3(hstimodifmax)});
+  hstline({"modification switch          =", hsti3(imodifa)});
+  hstline({"is outside [", hsti3(hstimodifmin), ",", hsti3(hstimodifmax), "]"});
+  imodifa = 1;
+  hstline({"==> RESET switch             =", hsti3(imodifa)});
+  errortail00();
+}
+
 int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,
                   std::span<const std::string_view> choices) {
   submenuhead(m.id.name, m.id.version, m.id.date);

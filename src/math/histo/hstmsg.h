@@ -46,6 +46,13 @@ void hstnbreport(const hstid& id, hstnborder o, int ihisto, std::string_view las
 // falls back to the even mode below it.
 void hstnbfallback(const hstid& id, int& ihisto, int& mode, bool withxind);
 
+// Test of the modification switch of the histogram menus (0 to 3): outside,
+// an error box (naming histogram ihisto when it is not 0) and the switch set
+// to 1.
+constexpr int hstimodifmin = 0;
+constexpr int hstimodifmax = 3;
+void hstswitchcheck(const hstid& id, int& imodifa, int ihisto);
+
 // The frame of the per-setting menus (plot type, plot style, Y rule, fill
 // colour): banner, title, histogram numbers, the stored and the edited
 // value, the choices, "SET & EXIT"; returns the answer to "your choice".

@@ -6,7 +6,7 @@
 #include "general/boxes.h"
 #include "math/angles.h"
 #include "math/histo/blkhst8.h"
-#include "math/histo/hstcore.h"
+#include "math/histo/hstbox.h"
 #include "plot/axes/curvebuf.h"
 #include "plot/attrib.h"
 #include "math/histo/hstmsg.h"

@@ -21,8 +21,6 @@
 namespace qel {
 namespace {
 constexpr hstid id{"shst1", " 1.2", "04-09-2009"};
-constexpr int imodifmin = 0;
-constexpr int imodifmax = 3;
 constexpr int labelcode0 = 330;   // codes 331 to 338 open labels 1 to 8
 
 // The lowest switch that serves a code, 4 for codes never served.
@@ -34,7 +32,7 @@ int servedfrom(int code) {
     default: return code > labelcode0 && code <= labelcode0 + mlabelhst0 ? 1 : 4;
   }
 }
-bool served(int code, int imodifa) { return imodifa >= servedfrom(code) && imodifa <= imodifmax; }
+bool served(int code, int imodifa) { return imodifa >= servedfrom(code) && imodifa <= hstimodifmax; }
 
 // Opens the set-up procedure of one setting, in mode `mode`.
 void opensetting(int code, int ihisto, int mode) {
@@ -161,20 +159,7 @@ void shst1(int ihisto, int& imodifa, int intera) {
     hstnbreport(id, hstnborder::maxcurnb, ihisto, "==> EXITING WITHOUT ACTION");
     return;
   }
-  if (imodifa < imodifmin || imodifa > imodifmax) {
-    errorhead(id.name, id.version, id.date);
-    hstline({"maximum number of histograms =", hsti3(mhst0)});
-    hstline({"current number of histograms =", hsti3(blkhst8.nhst0)});
-    hstline({"histogram nb                 =", hsti3(ihisto)});
-    hstline({"histogram nb =", hsti3(ihisto)});
-    hstline({"modification switch min      =", hsti3(imodifmin)});
-    hstline({"modification switch max      =", hsti3(imodifmax)});
-    hstline({"modification switch          =", hsti3(imodifa)});
-    hstline({"is outside [", hsti3(imodifmin), ",", hsti3(imodifmax), "]"});
-    imodifa = 1;
-    hstline({"==> RESET switch             =", hsti3(imodifa)});
-    errortail00();
-  }
+  hstswitchcheck(id, imodifa, ihisto);
   if (intera == 4 || intera == 5) initialise(ihisto, intera);
   if (!hsteven(intera)) return;
   for (;;) {

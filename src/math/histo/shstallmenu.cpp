@@ -15,7 +15,6 @@
 namespace qel {
 namespace {
 constexpr hstid id{"shstall", " 7.0", "03-09-2009"};
-constexpr int imodifmax = 3;
 
 void body(int imodifa) {
   const auto& h = blkhst8;
@@ -23,7 +22,7 @@ void body(int imodifa) {
   hstline({"      Global Histogram set up"});
   hstrule43();
   hstline({"maximum number of histograms ..:", hsti3(mhst0)});
-  hstline({imodifa == imodifmax ? "nb of histograms to use .....100" : "nb of histograms to use .......:",
+  hstline({imodifa == hstimodifmax ? "nb of histograms to use .....100" : "nb of histograms to use .......:",
            hsti3(h.nhst0)});
   hstrule43();
   const bool codes = imodifa >= 1;
@@ -49,7 +48,7 @@ void shstallmenu(int& imodifa, int inter) {
     }
     const int irep = hstchoice();
     if (irep == 99) return;
-    if (irep == 100 && imodifa == imodifmax) {
+    if (irep == 100 && imodifa == hstimodifmax) {
       int nb = blkhst8.nhst0;
       shstnb(nb, inter);
     } else if (hstnbok(irep)) {

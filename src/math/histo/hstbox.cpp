@@ -1,5 +1,5 @@
 // The box of an X-Y histogram frame, drawn by the axes library's framed box.
-#include "math/histo/hstcore.h"
+#include "math/histo/hstbox.h"
 
 #include "plot/axes/box.h"
 
