@@ -127,6 +127,42 @@ void colorsetter(const colormember& c, int& v, int m) {
   else modebox(c.name, m);
 }
 
+// The two sizes in cm (line width, text height): valid above their minimum
+// (refused itself) and up to 1000, checked in modes 0 and 1 only.
+struct sizemember {
+  std::string_view name, initline, outofrange, valueline, resetline, title, presentline, prompt;
+  float plt2blk_t::*field;
+  float def, min;
+  int w, d;   // width and decimals of the numbers shown
+};
+
+// Fetch, check and menu of a size; false (after the mode warning) when the
+// mode stores nothing.
+bool sizesequence(const sizemember& s, float& v, int m) {
+  auto num = [&s](float x) { return realfull(x, s.w, s.d); };
+  fetch(v, m, plt2blk.*s.field, s.def, s.name, [&](float x) { wito({s.initline, num(x), "cm"}); });
+  if ((m == 0 || m == 1) && !(v > s.min && v <= maxsize)) {
+    warninghead(s.name, version, date);
+    wito({s.outofrange});
+    wito({s.valueline, num(v)});
+    wito({" min =", num(s.min)});
+    wito({" max =", num(maxsize)});
+    v = s.def;
+    wito({s.resetline, num(v)});
+    warningtail00();
+  }
+  if (menumode(m)) {
+    menuhead(s.name, s.title);
+    wito({s.presentline, num(v)});
+    menutail();
+    int ierr = 0;
+    inrealvindef(v, s.prompt, v, s.min, maxsize, ierr);
+  }
+  if (storemode(m)) return true;
+  modebox(s.name, m);
+  return false;
+}
+
 // Justification codes that name no position of the grid.
 bool nojustposition(int v) { return v % 4 == 0; }
 
@@ -149,34 +185,23 @@ constexpr std::array<std::string_view, 11> justdiagram = {
 }  // namespace
 
 void slinewidth(float& thicka, int inter) {
-  constexpr std::string_view name = "slinewidth";
-  float& v = thicka;
-  fetch(v, inter, plt2blk.rlinewidth, linewidthdefault, name,
-        [](float x) { wito({"INITIALISING LINE THICKNESS TO:", fF(x, 8, 3), "cm"}); });
-  if ((inter == 0 || inter == 1) && !(v > linewidthmin && v <= maxsize)) {
-    warninghead(name, version, date);
-    wito({"LINE THICKNESS OUT OF RANGE:"});
-    wito({" line thickness (cm) =", fF(v, 8, 3)});
-    wito({" min =", fF(linewidthmin, 8, 3)});
-    wito({" max =", fF(maxsize, 8, 3)});
-    v = linewidthdefault;
-    wito({"==> RESET line thickness =", fF(v, 8, 3)});
-    warningtail00();
-  }
-  if (menumode(inter)) {
-    menuhead(name, "          LINE THICKNESS");
-    wito({"present value in cm ....... ", fF(v, 8, 3)});
-    menutail();
-    int ierr = 0;
-    inrealvindef(v, "line thickness in cm", v, linewidthmin, maxsize, ierr);
-  }
-  if (!storemode(inter)) {
-    modebox(name, inter);
-    return;
-  }
-  plt2blk.rlinewidth = v;
+  static const sizemember line = {"slinewidth",
+                                  "INITIALISING LINE THICKNESS TO:",
+                                  "LINE THICKNESS OUT OF RANGE:",
+                                  " line thickness (cm) =",
+                                  "==> RESET line thickness =",
+                                  "          LINE THICKNESS",
+                                  "present value in cm ....... ",
+                                  "line thickness in cm",
+                                  &plt2blk_t::rlinewidth,
+                                  linewidthdefault,
+                                  linewidthmin,
+                                  8,
+                                  3};
+  if (!sizesequence(line, thicka, inter)) return;
+  plt2blk.rlinewidth = thicka;
   float dev = 0.0f;
-  lengthcm2de(dev, v);
+  lengthcm2de(dev, thicka);
   intslinewidth(dev);
 }
 
@@ -232,37 +257,26 @@ void sfillstyle(int& istylea, int inter) {
 }
 
 void stextsize(float& sizecma, int inter) {
-  constexpr std::string_view name = "stextsize";
-  float& v = sizecma;
-  fetch(v, inter, plt2blk.txtheight, textsizedefault, name,
-        [](float x) { wito({"INITIALISING TEXT SIZE TO:", fF(x, 6, 2), "cm"}); });
-  if ((inter == 0 || inter == 1) && !(v > textsizemin && v <= maxsize)) {
-    warninghead(name, version, date);
-    wito({"TEXT SIZE OUT OF RANGE:"});
-    wito({" txtheight =", realfull(v, 6, 2)});
-    wito({" min =", realfull(textsizemin, 6, 2)});
-    wito({" max =", realfull(maxsize, 6, 2)});
-    v = textsizedefault;
-    wito({"==> RESET txtheight =", realfull(v, 6, 2)});
-    warningtail00();
-  }
-  if (menumode(inter)) {
-    menuhead(name, "                TEXT SIZE");
-    wito({"present value in cm .......... ", realfull(v, 6, 2)});
-    menutail();
-    int ierr = 0;
-    inrealvindef(v, "text height in cm", v, textsizemin, maxsize, ierr);
-  }
-  if (!storemode(inter)) {
-    modebox(name, inter);
-    return;
-  }
-  plt2blk.txtheight = v;
+  static const sizemember text = {"stextsize",
+                                  "INITIALISING TEXT SIZE TO:",
+                                  "TEXT SIZE OUT OF RANGE:",
+                                  " txtheight =",
+                                  "==> RESET txtheight =",
+                                  "                TEXT SIZE",
+                                  "present value in cm .......... ",
+                                  "text height in cm",
+                                  &plt2blk_t::txtheight,
+                                  textsizedefault,
+                                  textsizemin,
+                                  6,
+                                  2};
+  if (!sizesequence(text, sizecma, inter)) return;
+  plt2blk.txtheight = sizecma;
   if (iocom.lop) {
-    intstextsize(v);
+    intstextsize(sizecma);
     return;
   }
-  warninghead(name, version, date);
+  warninghead(text.name, version, date);
   wito({"inter =", fI(inter, 6)});
   wito({"Attempting to set textsize with"});
   wito({"a closed plot file"});
