@@ -24,6 +24,27 @@ int choice() {
   return irep;
 }
 
+void askreal(float& v, std::string_view name) {
+  int ierr = 0;
+  inrealdef(v, name, v, ierr);
+}
+
+void askint(int& v, std::string_view name) {
+  int ierr = 0;
+  inintegdef(v, name, v, ierr);
+}
+
+void askrange(int& v, std::string_view name, int lo, int hi) {
+  int ierr = 0;
+  inintegvindef(v, name, v, lo, hi, ierr);
+}
+
+void asktext(textref v, std::string_view name) {
+  int ierr = 0;
+  const std::string def = v.str();
+  inchardef(v, name, def, ierr);
+}
+
 void badboxbox(const procid& id, int ibxa) {
   errorhead(id.name, id.version, id.date);
   intline("trying to set box nb =", ibxa, 4);
@@ -40,9 +61,7 @@ void badaxisbox(const procid& id, std::string_view what, int iaxa, std::string_v
   errortail00();
 }
 
-}  // namespace qel::axdlg
 
-namespace qel::axdlg {
 
 void incrementlines(float w1, float w2, float wd) {
   label("Inconsistent annotation increment:");

@@ -1,9 +1,12 @@
 // Shared pieces of the axis, box and grid dialogues: the line layouts (a
 // label line, an integer after its text, a real after its text), rules of
-// dashes, mode tests and the "your choice" prompt of their menus.
+// dashes, mode tests, the prompts and error boxes of their menus, and the
+// annotation reports of the axis drawing.
 #pragma once
 #include <string>
 #include <string_view>
+
+#include "system/ftext.h"
 
 namespace qel::axdlg {
 
@@ -22,15 +25,18 @@ bool fetchmode(int mode);                           // 2, 3, 10: the stored valu
 bool defaultmode(int mode);                         // 4, 5: the defaults
 // "your choice", default 99.
 int choice();
+// Prompts offering the current value as default.
+void askreal(float& v, std::string_view name);
+void askint(int& v, std::string_view name);
+void askrange(int& v, std::string_view name, int lo, int hi);
+void asktext(textref v, std::string_view name);
 
 // Error box of a box number other than 1: "===> NO ACTION".
 void badboxbox(const procid& id, int ibxa);
 // Error box of an axis number outside 1 to 15, closed by `last`.
 void badaxisbox(const procid& id, std::string_view what, int iaxa, std::string_view last);
 
-}  // namespace qel::axdlg
 
-namespace qel::axdlg {
 // The three value lines of an annotation report (first, last, step).
 void annotlines(float w1, float w2, float wd);
 // "Inconsistent annotation increment:" and the three value lines.

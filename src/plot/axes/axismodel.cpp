@@ -18,6 +18,9 @@ axisblk7a_t axisblk7a{};
 axisblk7b_t axisblk7b{};
 
 namespace {
+using axdlg::askint;
+using axdlg::askreal;
+using axdlg::asktext;
 using axdlg::intline;
 using axdlg::label;
 using axdlg::procid;
@@ -40,20 +43,6 @@ bool axisok(int iaxa) { return iaxa >= 1 && iaxa <= maxaxis; }
 void valline(std::string_view item, float v) { axdlg::realline(item, v, 9, 3); }
 // The general form of the link scale: G13.6.
 std::string g13(float v) { return sys::fG(v, 13, 6); }
-
-void askreal(float& v, std::string_view name) {
-  int ierr = 0;
-  inrealdef(v, name, v, ierr);
-}
-void askint(int& v, std::string_view name) {
-  int ierr = 0;
-  inintegdef(v, name, v, ierr);
-}
-void asktext(textref v, std::string_view name) {
-  int ierr = 0;
-  const std::string def = v.str();
-  inchardef(v, name, def, ierr);
-}
 
 // The values one axis menu edits; nblab is null for the older twin.
 struct axisargs {
@@ -349,16 +338,15 @@ void s1axuswdtyp(int& iuswdtypa, float& waousa, int iaxa, int intera) {
         label(exitline);
         menutail();
       }
-      int ierr = 0;
       switch (axdlg::choice()) {
         case 10:
           label("link between user units and annotations:");
           label("annotation & user independent ....0");
           label("annotation = user ................1");
           label("annotation = user * scale ........2");
-          inintegvindef(iuswdtypa, "your choice (0-2)", iuswdtypa, 0, 2, ierr);
+          axdlg::askrange(iuswdtypa, "your choice (0-2)", 0, 2);
           break;
-        case 20: inrealdef(waousa, "annotation/user scaling", waousa, ierr); break;
+        case 20: askreal(waousa, "annotation/user scaling"); break;
         case 99: done = true; break;
         default: break;
       }

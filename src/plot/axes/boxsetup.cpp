@@ -12,6 +12,7 @@
 
 namespace qel {
 namespace {
+using axdlg::askrange;
 using axdlg::intline;
 using axdlg::label;
 using axdlg::procid;
@@ -63,11 +64,6 @@ void borderlist() {
   label("line..............................4");
   label("nothing...........................5");
   rule(43);
-}
-
-void askrange(int& v, std::string_view name, int lo, int hi) {
-  int ierr = 0;
-  inintegvindef(v, name, v, lo, hi, ierr);
 }
 
 // The head and the X and Y lines both box menus share.

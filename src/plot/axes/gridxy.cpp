@@ -21,6 +21,9 @@ namespace qel {
 gridxy_t gridxy{};
 
 namespace {
+using axdlg::askint;
+using axdlg::askrange;
+using axdlg::askreal;
 using axdlg::intline;
 using axdlg::label;
 using axdlg::procid;
@@ -56,15 +59,6 @@ void readthree(std::string_view request, float& a, float& b, float& c) {
   }
 }
 
-void askreal(float& v, std::string_view name) {
-  int ierr = 0;
-  inrealdef(v, name, v, ierr);
-}
-void askint(int& v, std::string_view name) {
-  int ierr = 0;
-  inintegdef(v, name, v, ierr);
-}
-
 void gridmenu(gridxy_t& g) {
   for (;;) {
     submenuhead(id_sxygrid2.name, id_sxygrid2.version, id_sxygrid2.date);
@@ -95,7 +89,6 @@ void gridmenu(gridxy_t& g) {
       label("EXIT ..........................99");
       menutail();
     }
-    int ierr = 0;
     switch (axdlg::choice()) {
       case 10: readthree("enter X mini, maxi and increment", g.xgrdmin, g.xgrdmax, g.dxgrd); break;
       case 11: askreal(g.xgrdmin, "X minimum"); break;
@@ -108,13 +101,13 @@ void gridmenu(gridxy_t& g) {
       case 31: askint(g.npg, "nb of pts per grid line"); break;
       case 32: askint(g.npt, "nb of pts per tick"); break;
       case 33: askreal(g.ticsize, "tic size"); break;
-      case 34: inintegvindef(g.ivaldec, "nb of tick labels decimals", g.ivaldec, 0, 6, ierr); break;
+      case 34: askrange(g.ivaldec, "nb of tick labels decimals", 0, 6); break;
       case 40:
         label("no grid ..........0");
         label("regular grid .....1");
         label("ticks out grid ...2");
         label("ticks in  grid....3");
-        inintegvindef(g.igrid, "your choice", g.igrid, 0, 3, ierr);
+        askrange(g.igrid, "your choice", 0, 3);
         break;
       case 99: return;
       default: break;

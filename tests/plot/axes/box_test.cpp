@@ -283,16 +283,9 @@ TEST_F(BoxFile, DefaultBoxRenders) {
     s1bx2d(ix, iy, l, r, b, t, c, z, lab, 1, 1);
   }
   open("\n");
-  iocom.lop = true;
-  plt2blk.txtheight = 0.5f;   // the text defaults of a newly opened plot file
-  plt2blk.itxtjust = -1;
+  qeltest::plotinsubplot1(3, 3, 1.2f, -1.2f);
   {
-    console con;
-    scm2de();
-    int s = 1;
-    ssubplot(s, 1);
-    float x0 = 3, y0 = 3, xx = 1.2f, xy = 0, yx = 0, yy = -1.2f;
-    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    qeltest::console con;
     d1bx2d(1);
   }
   close();

@@ -13,6 +13,7 @@
 
 #include "general/dialogue.h"
 #include "math/angles.h"
+#include "plot/attrib.h"
 #include "plot/psstate.h"
 #include "plot/subplot.h"
 #include "support/testsupport.h"
@@ -134,6 +135,23 @@ class drawfixture : public ::testing::Test {
     return {x + d * std::sin(r), y - d * std::cos(r)};
   }
 };
+
+// In a plot file just opened (the psfixture's): the plot file flag on, the
+// text defaults a new plot file gets, subplot 1 mapped by
+// x_cm = xx x_u + x0, y_cm = yy y_u + y0.
+inline void plotinsubplot1(float x0, float y0, float xx, float yy) {
+  qel::iocom.lop = true;
+  console quiet;
+  float h = 0.5f;
+  int j = -1;
+  qel::stextsize(h, 1);
+  qel::stextalign(j, 1);
+  qel::scm2de();
+  int s = 1;
+  qel::ssubplot(s, 1);
+  float xy = 0, yx = 0;
+  qel::sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+}
 
 inline bool near(float a, float b, float tol = 2e-3f) { return std::fabs(a - b) <= tol; }
 inline bool near(pt a, pt b, float tol = 2e-3f) { return near(a.x, b.x, tol) && near(a.y, b.y, tol); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drawrec.h"
+#include "plot/pstest.h"
 #include "plot/axes/gridxy.h"
 #include "system/fmt.h"
 
@@ -184,6 +185,33 @@ TEST_F(Grid, MenuRangesFreeFormTriplesAndTickWarning) {
   // The warning appears only once npt is 5 with npg 12 (5 > max(4, 2)).
   EXPECT_EQ(countof(out, " WARNING:\n too many points for tick marks ?\n"), 1);
   EXPECT_TRUE(has(out, " EXIT ..........................99\n"));
+}
+
+}  // namespace
+}  // namespace qel
+
+namespace qel {
+namespace {
+
+// A whole plot file with the default grid renders.
+using GridFile = qeltest::psfixture;
+
+TEST_F(GridFile, DefaultGridRenders) {
+  {
+    qeltest::console quiet;
+    float a, b, c, d, e, f, t;
+    int np, nt, ig, nd;
+    sxygrid2(a, b, c, d, e, f, np, t, nt, ig, nd, 5);
+  }
+  open("\n");
+  qeltest::plotinsubplot1(10, 14, 0.8f, 0.8f);
+  {
+    qeltest::console con;
+    drawxygrid();
+  }
+  close();
+  EXPECT_EQ(checkps(), "");
+  EXPECT_TRUE(qeltest::has(file(), "(-10.0)"));
 }
 
 }  // namespace
