@@ -9,7 +9,7 @@
 
 #include "hstfixture.h"
 #include "math/angles.h"
-#include "math/histo/hstcore.h"
+#include "math/histo/hstbox.h"
 #include "plot/axes/curvebuf.h"
 #include "math/histo/hstfrmplt.h"
 #include "math/histo/hstvalplt.h"
