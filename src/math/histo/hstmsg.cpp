@@ -154,6 +154,13 @@ void hstymenutop(int ihisto) {
   hstline({"current ymin              :", hstf12(h.yminhst0(ihisto))});
 }
 
+void hstyrule(int ihisto, int mode, int mini) {
+  auto& h = blkhst8;
+  const int rule = h.nyextyphst0(ihisto);
+  if (rule == 2 || rule == 3) h.yminhst0(ihisto) = static_cast<float>(mini);
+  if (rule == 1 || rule == 3) h.ymaxhst0(ihisto) = static_cast<float>(mode);
+}
+
 int hstsatint(float x) {
   if (std::isnan(x)) return 0;
   if (x >= 2147483648.0f) return INT_MAX;

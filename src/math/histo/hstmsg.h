@@ -78,6 +78,11 @@ void hstymenutop(int ihisto);
 void hstyeditlines(float ymin, float ymax);
 bool hstyeditanswer(int irep, float& ymin, float& ymax);
 
+// The Y extent of histogram ihisto by its Y extrema rule, from its largest
+// and smallest bin count: 1 Y maximum = mode, 2 Y minimum = mini, 3 both,
+// any other rule leaves the extent as it was.
+void hstyrule(int ihisto, int mode, int mini);
+
 // Truncation toward zero of a real that nothing has checked: NaN gives 0,
 // values beyond the integer range saturate.
 int hstsatint(float x);

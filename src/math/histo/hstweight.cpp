@@ -152,15 +152,7 @@ void hstweight(int ihwght, int ihinit, int iweightype) {
   h.sumhst0(ihwght) = sum;
   h.avghst0(ihwght) = avg;
 
-  switch (h.nyextyphst0(ihwght)) {
-    case 1: h.ymaxhst0(ihwght) = static_cast<float>(mode); break;
-    case 2: h.yminhst0(ihwght) = static_cast<float>(mini); break;
-    case 3:
-      h.yminhst0(ihwght) = static_cast<float>(mini);
-      h.ymaxhst0(ihwght) = static_cast<float>(mode);
-      break;
-    default: break;
-  }
+  hstyrule(ihwght, mode, mini);
 
   const bool plunge = iweightype == hstweightplunge;
   h.itypehst0(ihwght) = plunge ? hstplungeweighted : hstdipweighted;
