@@ -3,6 +3,10 @@
 #include "main/pending.h"
 
 #include "general/console.h"
+#include "math/histo/blkhst8.h"
+#include "math/histo/hstclear.h"
+#include "math/histo/shstall.h"
+#include "math/histo/shstnb.h"
 #include "plot/colortable.h"
 
 namespace qel {
@@ -19,13 +23,21 @@ void stratrotate(float*, float*, float*, float*, const float*, const float*, con
   notyet("stratrotate", 0);
 }
 
-void shstall(int, int intera) { notyet("shstall", intera); }
 void sqelplot(int inter) {
   if (inter == 4 || inter == 5) scolortable(inter);
   notyet("sqelplot", inter);
 }
 void sqelaxis(int intera) { notyet("sqelaxis", intera); }
-void sqelhst(int inter) { notyet("sqelhst", inter); }
+void sqelhst(int inter) {
+  if (inter == 4 || inter == 5) {
+    int imodif = 3;
+    shstall(imodif, 5);
+    int nb = mhst0;
+    shstnb(nb, 1);
+    for (int i = 1; i <= mhst0; ++i) hstclear(i);
+  }
+  notyet("sqelhst", inter);
+}
 void sspro(int&, int inter) { notyet("sspro", inter); }
 void srepmohr(textref, textref, textref, int&, int&, int inter) { notyet("srepmohr", inter); }
 void fpsbchbll(float*, float*, float*, float*, float*, float*, ftext<35>*, int, int, int, int, int intera) {

@@ -15,11 +15,13 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
                  int mdat);
 
 // Plotting core, axes, histograms, stereonets and layouts.
-void shstall(int imodifa, int intera);
 // Page layout: until it is built, its start-up modes (4, 5) load the colour
 // table, which it sets up first.
 void sqelplot(int inter);
 void sqelaxis(int intera);
+// Standard histograms. Until they are built, start-up loads the histogram
+// store's defaults (shstall, switch 3, mode 5) here and puts the ten slots
+// in use, emptied, so that the histogram set-up (code 12) reaches them.
 void sqelhst(int inter);
 void sspro(int& iproja, int inter);
 void srepmohr(textref xlaba, textref ylaba, textref labela, int& npsa, int& imoa, int inter);

@@ -13,6 +13,7 @@
 #include "general/runinfo.h"
 #include "main/pending.h"
 #include "math/angles.h"
+#include "math/histo/shstall.h"
 #include "plot/axes/axismodel.h"
 #include "plot/plotctl.h"
 #include "plot/plotparam.h"
@@ -200,7 +201,11 @@ bool dispatch(int& irep) {
   switch (irep) {
     case 10: sqelplot(0); break;
     case 11: sspro(st.iproj, 2); break;
-    case 12: shstall(1, 2); break;
+    case 12: {
+      int imodif = 1;
+      shstall(imodif, 2);
+      break;
+    }
     case 13: srepmohr(st.mohrx, st.mohry, st.mohrtitle, st.mohrnps, st.mohrtype, 2); break;
     case 14: snaxis(2); break;
     case 15: splotparam2(0); break;

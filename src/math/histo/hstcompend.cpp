@@ -38,15 +38,7 @@ void hstcompend(int ihisto) {
     hstline({"==> SETTING AVERAGE    =", hstf12(h.avghst0(ihisto))});
     errortail00();
   }
-  switch (h.nyextyphst0(ihisto)) {
-    case 1: h.ymaxhst0(ihisto) = static_cast<float>(mode); break;
-    case 2: h.yminhst0(ihisto) = static_cast<float>(mini); break;
-    case 3:
-      h.yminhst0(ihisto) = static_cast<float>(mini);
-      h.ymaxhst0(ihisto) = static_cast<float>(mode);
-      break;
-    default: break;
-  }
+  hstyrule(ihisto, mode, mini);
   h.itypehst0(ihisto) = hstcompleted;
 }
 

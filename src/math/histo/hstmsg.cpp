@@ -66,6 +66,24 @@ void hstnbfallback(const hstid& id, int& ihisto, int& mode, bool withxind) {
   if (!hsteven(mode)) mode -= 1;
 }
 
+void hstswitchcheck(const hstid& id, int& imodifa, int ihisto) {
+  if (imodifa >= hstimodifmin && imodifa <= hstimodifmax) return;
+  errorhead(id.name, id.version, id.date);
+  hstline({"maximum number of histograms =", hsti3(mhst0)});
+  hstline({"current number of histograms =", hsti3(blkhst8.nhst0)});
+  if (ihisto != 0) {
+    hstline({"histogram nb                 =", hsti3(ihisto)});
+    hstline({"histogram nb =", hsti3(ihisto)});
+  }
+  hstline({"modification switch min      =", hsti3(hstimodifmin)});
+  hstline({"modification switch max      =", hsti3(hstimodifmax)});
+  hstline({"modification switch          =", hsti3(imodifa)});
+  hstline({"is outside [", hsti3(hstimodifmin), ",", hsti3(hstimodifmax), "]"});
+  imodifa = 1;
+  hstline({"==> RESET switch             =", hsti3(imodifa)});
+  errortail00();
+}
+
 int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,
                   std::span<const std::string_view> choices) {
   submenuhead(m.id.name, m.id.version, m.id.date);
@@ -134,6 +152,13 @@ void hstymenutop(int ihisto) {
   hstrule32();
   hstline({"current ymax              :", hstf12(h.ymaxhst0(ihisto))});
   hstline({"current ymin              :", hstf12(h.yminhst0(ihisto))});
+}
+
+void hstyrule(int ihisto, int mode, int mini) {
+  auto& h = blkhst8;
+  const int rule = h.nyextyphst0(ihisto);
+  if (rule == 2 || rule == 3) h.yminhst0(ihisto) = static_cast<float>(mini);
+  if (rule == 1 || rule == 3) h.ymaxhst0(ihisto) = static_cast<float>(mode);
 }
 
 int hstsatint(float x) {

@@ -46,6 +46,13 @@ void hstnbreport(const hstid& id, hstnborder o, int ihisto, std::string_view las
 // falls back to the even mode below it.
 void hstnbfallback(const hstid& id, int& ihisto, int& mode, bool withxind);
 
+// Test of the modification switch of the histogram menus (0 to 3): outside,
+// an error box (naming histogram ihisto when it is not 0) and the switch set
+// to 1.
+constexpr int hstimodifmin = 0;
+constexpr int hstimodifmax = 3;
+void hstswitchcheck(const hstid& id, int& imodifa, int ihisto);
+
 // The frame of the per-setting menus (plot type, plot style, Y rule, fill
 // colour): banner, title, histogram numbers, the stored and the edited
 // value, the choices, "SET & EXIT"; returns the answer to "your choice".
@@ -70,6 +77,11 @@ void hstymenutop(int ihisto);
 // 100 and 200 that ask for it; false for any other answer.
 void hstyeditlines(float ymin, float ymax);
 bool hstyeditanswer(int irep, float& ymin, float& ymax);
+
+// The Y extent of histogram ihisto by its Y extrema rule, from its largest
+// and smallest bin count: 1 Y maximum = mode, 2 Y minimum = mini, 3 both,
+// any other rule leaves the extent as it was.
+void hstyrule(int ihisto, int mode, int mini);
 
 // Truncation toward zero of a real that nothing has checked: NaN gives 0,
 // values beyond the integer range saturate.

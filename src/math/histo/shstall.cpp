@@ -12,8 +12,6 @@
 namespace qel {
 namespace {
 constexpr hstid id{"shstall", " 7.0", "03-09-2009"};
-constexpr int imodifmin = 0;
-constexpr int imodifmax = 3;
 
 void loaddefaults(int mode) {
   submenuhead(id.name, id.version, id.date);
@@ -52,18 +50,7 @@ void loaddefaults(int mode) {
 
 void shstall(int& imodifa, int intera) {
   if (intera == 4 || intera == 5) loaddefaults(intera);
-  if (imodifa < imodifmin || imodifa > imodifmax) {
-    errorhead(id.name, id.version, id.date);
-    hstline({"maximum number of histograms =", hsti3(mhst0)});
-    hstline({"current number of histograms =", hsti3(blkhst8.nhst0)});
-    hstline({"modification switch min      =", hsti3(imodifmin)});
-    hstline({"modification switch max      =", hsti3(imodifmax)});
-    hstline({"modification switch          =", hsti3(imodifa)});
-    hstline({"is outside [", hsti3(imodifmin), ",", hsti3(imodifmax), "]"});
-    imodifa = 1;
-    hstline({"==> RESET switch             =", hsti3(imodifa)});
-    errortail00();
-  }
+  hstswitchcheck(id, imodifa, 0);
   if (!hsteven(intera)) return;
   shstallmenu(imodifa, intera == 4 ? 4 : 2);
 }

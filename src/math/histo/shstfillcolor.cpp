@@ -4,7 +4,7 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "math/histo/blkhst8.h"
-#include "math/histo/hstfillcore.h"
+#include "plot/attrib.h"
 #include "math/histo/hstmsg.h"
 
 namespace qel {
@@ -26,16 +26,16 @@ void shstfillcolor(int& ihfillcolora, int ihisto, int inter) {
   }
   auto& h = blkhst8;
   int saved = 0;
-  hstfillcore(saved, 3);
+  sfillcolor(saved, 3);
   if (inter == 4 || inter == 5) ihfillcolora = 8;
   else if (inter == 2 || inter == 3) ihfillcolora = h.iplflcolhst0(ihisto);
-  hstfillcore(ihfillcolora, 1);
+  sfillcolor(ihfillcolora, 1);
   if (hsteven(inter)) {
     for (;;) {
       const int irep = hstsetmenuask(menu, ihisto, h.iplflcolhst0(ihisto), ihfillcolora, choices);
       if (irep == 99) break;
       if (irep == 100) {
-        hstfillcore(ihfillcolora, 0);
+        sfillcolor(ihfillcolora, 0);
       } else {
         warninghead(id.name, id.version, id.date);
         hstline({"Unexpected answer ==> NO ACTION"});
@@ -44,7 +44,7 @@ void shstfillcolor(int& ihfillcolora, int ihisto, int inter) {
     }
   }
   h.iplflcolhst0(ihisto) = ihfillcolora;
-  hstfillcore(saved, 1);
+  sfillcolor(saved, 1);
 }
 
 }  // namespace qel

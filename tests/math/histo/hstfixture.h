@@ -13,6 +13,7 @@
 #include "math/histo/shstall.h"
 #include "math/histo/shstnb.h"
 #include "math/histo/hstclear.h"
+#include "math/histo/shstxbin2.h"
 #include "support/testsupport.h"
 
 namespace qeltest {
@@ -41,6 +42,30 @@ class histo : public ::testing::Test {
     qel::iocom.lwito(2) = true;
   }
 };
+
+// Defines the X axis of histogram ih silently: nbin bins over xmin..xmax,
+// ntic bins per major tick, X title `title`.
+inline void defineaxis(int ih, float xmin, float xmax, int nbin, int ntic = 1,
+                       std::string_view title = "values") {
+  console con;
+  int nl = 1;
+  qel::ftext<25> lab(title);
+  qel::shstxbin2(xmin, xmax, nbin, ntic, nl, lab, ih, 1);
+  EXPECT_EQ(con.out(), "");
+}
+
+// Fills histogram ih with the bin counts given (values at bin centres are not
+// binned: the counts, total, sum and type are set directly).
+inline void setcounts(int ih, std::initializer_list<int> counts, int itype = qel::hstfilled) {
+  auto& h = qel::blkhst8;
+  int j = 0, tot = 0;
+  for (int c : counts) {
+    h.nycthst0(++j, ih) = c;
+    tot += c;
+  }
+  h.ntothst0(ih) = tot;
+  h.itypehst0(ih) = itype;
+}
 
 // True when the lines appear in `out` in this order (each a whole line).
 inline ::testing::AssertionResult inorder(const std::string& out,

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "hstfixture.h"
-#include "math/histo/hstfillcore.h"
 #include "math/histo/shstfillcolor.h"
 #include "math/histo/shstlabel.h"
 #include "math/histo/shstplotstyle.h"
@@ -13,6 +12,8 @@
 #include "math/histo/shstyextest.h"
 #include "math/histo/shstyextype.h"
 #include "math/histo/shstxbin2.h"
+#include "plot/attrib.h"
+#include "plot/psstate.h"
 #include "system/fmt.h"
 
 using namespace qel;
@@ -339,8 +340,9 @@ TEST_F(settingstest, LabelResetsAndMenu) {
 }
 
 TEST_F(settingstest, FillColour) {
+  plt2blk.ncolor = 12;
   int core = 5;
-  hstfillcore(core, 1);
+  sfillcolor(core, 1);
   console con;
   int col = 3;
   shstfillcolor(col, 2, 5);
@@ -353,7 +355,7 @@ TEST_F(settingstest, FillColour) {
   col = 0;
   shstfillcolor(col, 2, 3);
   EXPECT_EQ(col, 4);
-  hstfillcore(core, 3);
+  sfillcolor(core, 3);
   EXPECT_EQ(core, 5);   // the core's current fill colour is kept
 
   con.feed("7\n99\n");
@@ -369,6 +371,16 @@ TEST_F(settingstest, FillColour) {
   EXPECT_TRUE(inorder(con.out(), {" histogram nb =  11", " ==> NO ACTION"}));
   EXPECT_EQ(col, 1);
   EXPECT_EQ(blkhst8.iplflcolhst0(2), 4);
+
+  // An index above the colour table is replaced by the core's check.
+  con.clear();
+  col = 15;
+  shstfillcolor(col, 2, 1);
+  EXPECT_TRUE(inorder(con.out(), {" trying to set color nb =     15"}));
+  EXPECT_EQ(col, 2);
+  EXPECT_EQ(blkhst8.iplflcolhst0(2), 2);
+  sfillcolor(core, 3);
+  EXPECT_EQ(core, 5);
 }
 
 }  // namespace
