@@ -19,8 +19,9 @@ void s1bx2ax(int& ixax, int& iyax, int ibxa, int intera);
 
 // Framed box over x ux1..ux2 and y uy1..uy2 (either may run backwards), the
 // annotation wx1 at the ux1 end and wy1 at the uy1 end; nxsubtic sub-ticks
-// between ticks; i0 1 draws the zero lines; side flags as the border types
-// above (itop: side at the larger user y, ileft: at the smaller user x).
+// between ticks; i0 1 draws the zero lines; side flags: 0 a plain line, any
+// other value the full annotated axis (itop: side at the larger user y,
+// ileft: at the smaller user x).
 // Ticks, numbers and labels stand outside the frame.
 void usbax5(float ux1, float ux2, float uy1, float uy2, float wx1, float wx2, float wxd,
             std::string_view wxlab, int nwxdig, float wxsiz, int nxsubtic, float wy1, float wy2,
@@ -31,7 +32,7 @@ void usbax6(float ux1, float ux2, float uy1, float uy2, float wx1, float wx2, fl
             std::string_view wxlab, int nwxdig, float wxsiz, int nxsubint, int nxlabintk,
             float wy1, float wy2, float wyd, std::string_view wylab, int nwydig, float wysiz,
             int nysubint, int nylabintk, int i0, int itop, int ibot, int ileft, int iright);
-// Draws box ibxa of the axis record.
+// Draws box ibxa of the axis record, each side as its border type says.
 void d1bx2d(int ibxa);
 
 }  // namespace qel

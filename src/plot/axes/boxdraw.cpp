@@ -32,11 +32,14 @@ void usline2(float xa, float ya, float xb, float yb) {
   usline(x, y, 2);
 }
 
-// One side from (xa, ya) to (xb, yb) in user units, drawn by its flag:
-// 0 and 4 a plain line, 5 nothing, 2 the axis without label, 3 the line and
-// ticks, any other value the full annotated axis.
+// One side from (xa, ya) to (xb, yb) in user units, drawn by its flag. A
+// border type of the box: 0 and 4 a plain line, 5 nothing, 2 the axis
+// without label, 3 the line and ticks, any other value the full annotated
+// axis. A side flag of a direct caller: 0 a plain line, any other value the
+// full annotated axis.
 void side(float xa, float ya, float xb, float yb, int flag, float ticangle, const annot& w,
-          int iwalign, bool every) {
+          int iwalign, bool every, bool bordertype) {
+  if (!bordertype && flag != 0) flag = 1;
   if (flag == 5) return;
   if (flag == 0 || flag == 4) {
     usline2(xa, ya, xb, yb);
@@ -57,9 +60,10 @@ void side(float xa, float ya, float xb, float yb, int flag, float ticangle, cons
   }
 }
 
-// every: numbers at every tick (usbax5) or every nlabint ticks (usbax6).
+// every: numbers at every tick (usbax5) or every nlabint ticks (usbax6);
+// bordertype: the side flags are border types of the box (d1bx2d).
 void framedbox(float ux1, float ux2, float uy1, float uy2, const annot& wx, const annot& wy, int i0,
-               int itop, int ibot, int ileft, int iright, bool every) {
+               int itop, int ibot, int ileft, int iright, bool every, bool bordertype = false) {
   float v0[2], m[4];
   splotunits(v0, m, 1, 3);
   float det = 0;
@@ -81,10 +85,10 @@ void framedbox(float ux1, float ux2, float uy1, float uy2, const annot& wx, cons
   const float a = 90.f * sdet * qsign;
   const bool yup = q == 1 || q == 2;     // uy2 is the larger user y
   const bool xright = q == 1 || q == 3;  // ux2 is the larger user x
-  side(ux1, uy2, ux2, uy2, yup ? itop : ibot, a, wx, 2, every);
-  side(ux1, uy1, ux2, uy1, yup ? ibot : itop, -a, wx, 2, every);
-  side(ux1, uy1, ux1, uy2, xright ? ileft : iright, a, wy, 1, every);
-  side(ux2, uy1, ux2, uy2, xright ? iright : ileft, -a, wy, 1, every);
+  side(ux1, uy2, ux2, uy2, yup ? itop : ibot, a, wx, 2, every, bordertype);
+  side(ux1, uy1, ux2, uy1, yup ? ibot : itop, -a, wx, 2, every, bordertype);
+  side(ux1, uy1, ux1, uy2, xright ? ileft : iright, a, wy, 1, every, bordertype);
+  side(ux2, uy1, ux2, uy2, xright ? iright : ileft, -a, wy, 1, every, bordertype);
   if (i0 == 1) {
     if (ux1 < 0.f && ux2 > 0.f) usline2(0.f, uy1, 0.f, uy2);
     if (uy1 < 0.f && uy2 > 0.f) usline2(ux1, 0.f, ux2, 0.f);
@@ -125,12 +129,15 @@ void d1bx2d(int ibxa) {
       return;
     }
   }
+  // As usbax6, the border types deciding what each side draws.
   const axisblk7a_t& r = axisblk7a;
-  usbax6(r.usa1(ix), r.usa2(ix), r.usa1(iy), r.usa2(iy), r.wau1(ix), r.wau2(ix), r.waud(ix),
-         axisblk7b.walab(ix), r.nawdig(ix), r.walas(ix), r.nasubint(ix), r.nlabintk(ix),
-         r.wau1(iy), r.wau2(iy), r.waud(iy), axisblk7b.walab(iy), r.nawdig(iy), r.walas(iy),
-         r.nasubint(iy), r.nlabintk(iy), r.i0mark(1), r.ibborder(2, 2, 1), r.ibborder(1, 2, 1),
-         r.ibborder(1, 1, 1), r.ibborder(2, 1, 1));
+  const annot wx{r.wau1(ix),   r.wau2(ix),     r.waud(ix),     axisblk7b.walab(ix),
+                 r.nawdig(ix), r.walas(ix),    r.nasubint(ix), r.nlabintk(ix)};
+  const annot wy{r.wau1(iy),   r.wau2(iy),     r.waud(iy),     axisblk7b.walab(iy),
+                 r.nawdig(iy), r.walas(iy),    r.nasubint(iy), r.nlabintk(iy)};
+  framedbox(r.usa1(ix), r.usa2(ix), r.usa1(iy), r.usa2(iy), wx, wy, r.i0mark(1),
+            r.ibborder(2, 2, 1), r.ibborder(1, 2, 1), r.ibborder(1, 1, 1), r.ibborder(2, 1, 1),
+            false, true);
 }
 
 }  // namespace qel

@@ -207,6 +207,20 @@ TEST_F(BoxDraw, PlainSidesFollowTheFlagsByDirection) {
   EXPECT_EQ(d.lines.size(), 13u);
 }
 
+TEST_F(BoxDraw, DirectCallersDrawEveryNonZeroFlagInFull) {
+  // Only the box of the record reads its border types 2 to 5; the regime
+  // and histogram frames pass switches: any non-zero value is a full side.
+  usermap(2, 2, 1, 0, 0, 1);
+  const auto d = frame(0, 10, 0, 10, 5, 2, 3, 4);
+  EXPECT_EQ(d.lines.size(), 16u);
+  EXPECT_EQ(d.texts.size(), 16u);
+  reopen();
+  { console con; usbax6(0, 10, 0, 10, 0, 10, 5, "X", 0, 1, 1, 1, 0, 10, 5, "Y", 0, 1, 1, 1, 0, 5, 4, 3, 2); }
+  const auto d6 = drawn();
+  EXPECT_EQ(d6.lines.size(), 16u);
+  EXPECT_EQ(d6.texts.size(), 16u);
+}
+
 TEST_F(BoxDraw, ZeroLinesOnForwardRangesOnly) {
   usermap(0, 0, 1, 0, 0, 1);
   struct row {
