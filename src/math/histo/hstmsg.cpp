@@ -36,10 +36,12 @@ void hstnblines(hstnborder o, int ihisto) {
   auto maxl = [] { hstline({"maximum number of histograms =", hsti3(mhst0)}); };
   auto curl = [n] { hstline({"current number of histograms =", hsti3(n)}); };
   auto nbl = [ihisto] { hstline({"histogram nb =", hsti3(ihisto)}); };
+  auto nbaligned = [ihisto] { hstline({"histogram nb                 =", hsti3(ihisto)}); };
   switch (o) {
     case hstnborder::maxcurnb: maxl(); curl(); nbl(); break;
     case hstnborder::nbcurmax: nbl(); curl(); maxl(); break;
     case hstnborder::curmaxnb: curl(); maxl(); nbl(); break;
+    case hstnborder::maxcurnbaligned: maxl(); curl(); nbaligned(); break;
   }
   hstline({"nb is outside [", hsti3(1), ",", hsti3(n), "]"});
 }

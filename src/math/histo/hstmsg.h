@@ -34,6 +34,7 @@ enum class hstnborder {
   maxcurnb,   // maximum, current, histogram nb
   nbcurmax,   // histogram nb, current, maximum
   curmaxnb,   // current, maximum, histogram nb
+  maxcurnbaligned,   // as maxcurnb, its "=" under the others
 };
 // The three number lines and "nb is outside [ 1 , nhst0 ]".
 void hstnblines(hstnborder o, int ihisto);

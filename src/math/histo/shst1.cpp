@@ -156,7 +156,7 @@ void body(int ihisto, int imodifa) {
 
 void shst1(int ihisto, int& imodifa, int intera) {
   if (!hstnbok(ihisto)) {
-    hstnbreport(id, hstnborder::maxcurnb, ihisto, "==> EXITING WITHOUT ACTION");
+    hstnbreport(id, hstnborder::maxcurnbaligned, ihisto, "==> EXITING WITHOUT ACTION");
     return;
   }
   hstswitchcheck(id, imodifa, ihisto);

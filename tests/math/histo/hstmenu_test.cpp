@@ -87,7 +87,8 @@ TEST_F(menutest, ResetsAndInitialisation) {
     console con;
     int imod = 7;
     shst1(11, imod, 5);   // bad number first: no switch test, nothing done
-    EXPECT_TRUE(inorder(con.out(), {" histogram nb =  11", " nb is outside [   1 ,  10 ]",
+    EXPECT_TRUE(inorder(con.out(), {" maximum number of histograms =  10", " current number of histograms =  10",
+                                    " histogram nb                 =  11", " nb is outside [   1 ,  10 ]",
                                     " ==> EXITING WITHOUT ACTION"}));
     EXPECT_EQ(imod, 7);
     EXPECT_EQ(count(con.out(), "INITIALISING"), 0);
