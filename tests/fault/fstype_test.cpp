@@ -7,7 +7,7 @@
 
 #include "fault/fstype.h"
 #include "general/console.h"
-#include "fault/linecheck.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 
 using namespace qel;

@@ -10,7 +10,7 @@
 using namespace qel;
 using qeltest::console;
 using qeltest::lines;
-using qeltest::countof;
+using qeltest::countsub;
 using qeltest::has;
 using qeltest::runstopped;
 
@@ -126,8 +126,8 @@ TEST(Outcomes, ErrorTailQuestionByLevel) {
     EXPECT_NE(out.find(r.head), std::string::npos) << r.level;
     EXPECT_NE(out.find(r.deflt), std::string::npos) << r.level;
     EXPECT_NE(out.find(r.resumed), std::string::npos) << r.level;
-    EXPECT_EQ(countof(out, "HIT RETURN TO CONTINUE"), 1) << r.level;
-    EXPECT_EQ(countof(out, "THE VALIDITY OF WHAT FOLLOWS"), r.level == 1 ? 1 : 0);
+    EXPECT_EQ(countsub(out, "HIT RETURN TO CONTINUE"), 1) << r.level;
+    EXPECT_EQ(countsub(out, "THE VALIDITY OF WHAT FOLLOWS"), r.level == 1 ? 1 : 0);
     const bool face = out.find("     " + std::string(12, ' ') + std::string(12, '&')) != std::string::npos;
     EXPECT_EQ(face, r.level != 0) << r.level;
   }

@@ -8,7 +8,7 @@
 
 using namespace qel;
 using qeltest::console;
-using qeltest::countof;
+using qeltest::countsub;
 using qeltest::has;
 using qeltest::runstopped;
 

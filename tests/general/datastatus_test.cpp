@@ -6,7 +6,7 @@
 #include <string>
 
 #include "general/datastatus.h"
-#include "fault/linecheck.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 #include "system/ftext.h"
 #include "system/units.h"

@@ -6,6 +6,7 @@
 
 #include "general/console.h"
 #include "system/units.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 
 namespace qeltest {
@@ -21,7 +22,8 @@ inline bool has(const std::string& s, const std::string& what) {
   return s.find(what) != std::string::npos;
 }
 
-inline int countof(const std::string& s, const std::string& what) {
+// Occurrences of `what` anywhere in s.
+inline int countsub(const std::string& s, const std::string& what) {
   int n = 0;
   for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
   return n;
@@ -36,18 +38,6 @@ inline bool usecmdfile(const std::string& path, const std::string& text) {
   qel::iocom.locom = true;
   qel::iocom.lwito(2) = false;
   return true;
-}
-
-inline std::vector<std::string> lines(const std::string& s) {
-  std::vector<std::string> r;
-  std::size_t b = 0;
-  while (b < s.size()) {
-    std::size_t e = s.find('\n', b);
-    if (e == std::string::npos) e = s.size();
-    r.push_back(s.substr(b, e - b));
-    b = e + 1;
-  }
-  return r;
 }
 
 }  // namespace qeltest

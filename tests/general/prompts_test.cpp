@@ -11,7 +11,7 @@
 
 using namespace qel;
 using qeltest::console;
-using qeltest::countof;
+using qeltest::countsub;
 using qeltest::has;
 using qeltest::runstopped;
 
@@ -53,8 +53,8 @@ TEST(ValuePrompts, UnreadableAnswerRetries) {
   EXPECT_EQ(askint("abc\n\n3\n", &out), 3);
   EXPECT_TRUE(has(out, "subroutine inintegdef "));
   EXPECT_TRUE(has(out, " could not read value\n ==> RETRYING\n ===> HIT RETURN TO CONTINUE\n"));
-  EXPECT_EQ(countof(out, " Enter value\n"), 2);
-  EXPECT_EQ(countof(out, dots), 3);   // the question again from its dotted line
+  EXPECT_EQ(countsub(out, " Enter value\n"), 2);
+  EXPECT_EQ(countsub(out, dots), 3);   // the question again from its dotted line
 }
 
 TEST(ValuePrompts, LevelTwoOff) {
@@ -89,7 +89,7 @@ TEST(ValuePrompts, DefaultOutsideTheRangeIsRefused) {
   int iv = 0, ierr = 0;
   inintegvindef(iv, "k", 9, 1, 3, ierr);
   EXPECT_EQ(iv, 2);
-  EXPECT_EQ(countof(con.out(), " outside [1,3]\n"), 2);
+  EXPECT_EQ(countsub(con.out(), " outside [1,3]\n"), 2);
 }
 
 TEST(ValuePrompts, NoDefaultPassesOverEmptyLines) {
@@ -98,7 +98,7 @@ TEST(ValuePrompts, NoDefaultPassesOverEmptyLines) {
   int iv = 0, ierr = 0;
   ininteg1(iv, "k", ierr);
   EXPECT_EQ(iv, 4);
-  EXPECT_EQ(countof(con.out(), "Enter k"), 1);
+  EXPECT_EQ(countsub(con.out(), "Enter k"), 1);
   inintegvin1(iv, "k", 1, 2, ierr);   // the empty line is the refusal's pause
   EXPECT_EQ(iv, 2);
   EXPECT_TRUE(has(con.out(), " k =            0\n outside [1,2]\n"));
@@ -198,11 +198,11 @@ TEST(YesNo, Dialogue) {
   const std::string ask = dots + "\n close output file ?\n Enter (0/1)(n/y)(N/Y)\n"
                           " or return for default value or h for help\n Default = No \n";
   EXPECT_EQ(out.substr(0, ask.size()), ask);
-  EXPECT_EQ(countof(out, ask), 3);
-  EXPECT_EQ(countof(out, " @ subroutine inlogicdef \n"), 2);   // help, then again after the error
-  EXPECT_EQ(countof(out, " get help      h or H         \n"), 2);
+  EXPECT_EQ(countsub(out, ask), 3);
+  EXPECT_EQ(countsub(out, " @ subroutine inlogicdef \n"), 2);   // help, then again after the error
+  EXPECT_EQ(countsub(out, " get help      h or H         \n"), 2);
   EXPECT_TRUE(has(out, " incorrect answer: x\n ==> WILL ASK QUESTION AGAIN\n"));
-  EXPECT_EQ(countof(out, "subroutine inlogicdef  "), 1);   // one error box
+  EXPECT_EQ(countsub(out, "subroutine inlogicdef  "), 1);   // one error box
   EXPECT_TRUE(has(out, " New value =  No \n" + dots + "\n"));
 }
 
@@ -219,8 +219,8 @@ TEST(YesNo, LevelTwoOff) {
   inlogicdef2(l, "STOP", true, 5, 6, ierr);   // every line at every level, dots once
   EXPECT_TRUE(l);
   const std::string out = con.out();
-  EXPECT_EQ(countof(out, dots), 2);
-  EXPECT_EQ(countof(out, " Default = Yes\n"), 2);
+  EXPECT_EQ(countsub(out, dots), 2);
+  EXPECT_EQ(countsub(out, " Default = Yes\n"), 2);
   EXPECT_TRUE(has(out, "subroutine inlogicdef2"));
   EXPECT_TRUE(has(out, " New value =  Yes\n" + dots + "\n"));
   qeltest::resetconsole();
@@ -239,8 +239,8 @@ TEST(OlderPrompts, IntegerWithoutEcho) {
   inintegdefnp(iv, "n", 12, ierr);
   EXPECT_EQ(iv, 4);
   const std::string out = con.out();
-  EXPECT_EQ(countof(out, dots), 2);
-  EXPECT_EQ(countof(out, " Enter n\n"), 2);
+  EXPECT_EQ(countsub(out, dots), 2);
+  EXPECT_EQ(countsub(out, " Enter n\n"), 2);
   EXPECT_TRUE(has(out, " could not read n\n              RETRYING              \n"));
   EXPECT_TRUE(has(out, " OUTDATED    errortail0\n"));
   EXPECT_TRUE(has(out, "HIT RETURN"));

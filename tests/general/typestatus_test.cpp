@@ -5,7 +5,7 @@
 #include <string>
 
 #include "general/console.h"
-#include "fault/linecheck.h"
+#include "support/linecheck.h"
 #include "general/typestatus.h"
 #include "support/testsupport.h"
 #include "system/ftext.h"

@@ -15,6 +15,7 @@
 #include "plot/subplot.h"
 #include "plot/usdraw.h"
 #include "support/testsupport.h"
+#include "support/plotscratch.h"
 #include "system/units.h"
 
 namespace qel {
@@ -58,17 +59,10 @@ class UsdrawTest : public ::testing::Test {
     plt2blk.loncolor = false;
     plt2blk.itxtjust = 1;
     plt2blk.ifillstyle = 1;
-    scm2de();
-    iocom.lop = true;
-    int s = 1;
-    ssubplot(s, 1);
-    float x0 = 0, y0 = 0, xx = 1, xy = 0, yx = 0, yy = 1;
-    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-    ASSERT_TRUE(sys::uopen(plotunit, tmp.file("t.ps"), "new"));
+    ASSERT_TRUE(qeltest::openscratchplot(plotunit, tmp.file("t.ps")));
   }
   void TearDown() override {
-    iocom.lop = false;
-    if (sys::uisopen(plotunit)) sys::uclose(plotunit);
+    qeltest::closescratchplot(plotunit);
   }
   std::vector<std::string> records() {
     sys::uclose(plotunit);

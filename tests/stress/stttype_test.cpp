@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "fault/linecheck.h"
+#include "support/linecheck.h"
 #include "stress/stttype.h"
 #include "support/testsupport.h"
 

@@ -15,6 +15,7 @@
 #include "math/histo/hstvalplt.h"
 #include "plot/psstate.h"
 #include "plot/subplot.h"
+#include "support/plotscratch.h"
 #include "system/units.h"
 
 using namespace qel;
@@ -61,17 +62,10 @@ class drawtest : public qeltest::histo {
     plt2blk.txtangle = 15.0f;
     plt2blk.ifillstyle = 1;
     plt2blk.ifillcolor = 2;
-    scm2de();
-    iocom.lop = true;
-    int s = 1;
-    ssubplot(s, 1);
-    float x0 = 0, y0 = 0, xx = 1, xy = 0, yx = 0, yy = 1;
-    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-    ASSERT_TRUE(sys::uopen(plotunit, tmp.file("t.ps"), "new"));
+    ASSERT_TRUE(qeltest::openscratchplot(plotunit, tmp.file("t.ps")));
   }
   void TearDown() override {
-    iocom.lop = false;
-    if (sys::uisopen(plotunit)) sys::uclose(plotunit);
+    qeltest::closescratchplot(plotunit);
     qeltest::histo::TearDown();
   }
   // The records written so far, a new file opened for what follows.

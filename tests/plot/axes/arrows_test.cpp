@@ -2,6 +2,8 @@
 // plot records) and the running point and curve buffer they leave.
 #include <gtest/gtest.h>
 
+#include "support/plotscratch.h"
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -43,17 +45,10 @@ class ArrowsTest : public qeltest::curvefixture {
     psparams.lun = plotunit;
     psparams.ips = 1;
     psparams.npage = 1;
-    scm2de();
-    iocom.lop = true;
-    int s = 1;
-    ssubplot(s, 1);
-    float x0 = 0, y0 = 0, xx = 1, xy = 0, yx = 0, yy = 1;
-    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-    ASSERT_TRUE(sys::uopen(plotunit, tmp.file("t.ps"), "new"));
+    ASSERT_TRUE(qeltest::openscratchplot(plotunit, tmp.file("t.ps")));
   }
   void TearDown() override {
-    iocom.lop = false;
-    if (sys::uisopen(plotunit)) sys::uclose(plotunit);
+    qeltest::closescratchplot(plotunit);
   }
   // The paths written, in user units (= centimetres).
   std::vector<path> paths() {

@@ -11,7 +11,7 @@
 namespace qel {
 namespace {
 using qeltest::console;
-using qeltest::countof;
+using qeltest::countsub;
 using qeltest::has;
 using qeltest::near;
 using qeltest::pt;

@@ -11,7 +11,7 @@
 namespace qel {
 namespace {
 using qeltest::console;
-using qeltest::countof;
+using qeltest::countsub;
 using qeltest::has;
 
 class AxisModel : public ::testing::Test {
@@ -55,7 +55,7 @@ TEST_F(AxisModel, SilentStoreResetsInconsistentIncrements) {
 TEST_F(AxisModel, EqualBoundsAndZeroStepFallBackOnceInSilentModes) {
   // Check fix: the silent test no longer repeats its warning for ever.
   const std::string out = store1(2, 3, 3, 0, "\n");
-  EXPECT_EQ(countof(out, "Inconsistent annotation increment:"), 1);
+  EXPECT_EQ(countsub(out, "Inconsistent annotation increment:"), 1);
   EXPECT_TRUE(has(out, " => RESET increment =     1.000\n"));
   EXPECT_FLOAT_EQ(axisblk7a.waud(2), 1.f);
   // A stored step is kept.
@@ -138,7 +138,7 @@ TEST_F(AxisModel, BadAxisNumbers) {
   int t = 0;
   float s = 1.f;
   s1axuswdtyp(t, s, 0, 1);
-  EXPECT_EQ(countof(con.out(), "===> NO ACTION"), 2);
+  EXPECT_EQ(countsub(con.out(), "===> NO ACTION"), 2);
   EXPECT_EQ(std::memcmp(&before, &axisblk7a, sizeof before), 0);
   EXPECT_EQ(axisblk7b.walab(1).str(), std::string(30, ' '));
 }
@@ -147,7 +147,7 @@ TEST_F(AxisModel, StartupDefaults) {
   console con;
   snaxis(5);
   EXPECT_TRUE(has(con.out(), " INITIALIZING AXES\n"));
-  EXPECT_EQ(countof(con.out(), "INITIALIZING AXIS NB"), 0);   // the axes are stored in mode 1
+  EXPECT_EQ(countsub(con.out(), "INITIALIZING AXIS NB"), 0);   // the axes are stored in mode 1
   for (int i = 1; i <= maxaxis; ++i) {
     float u1 = -1, u2 = -1;
     g1axbd(u1, u2, i);
@@ -187,7 +187,7 @@ TEST_F(AxisModel, InconsistentStepInTheMenuShowsTheMenuAgain) {
   ftext<35> lab;
   int nd = 0, ns = 0, nl = 0;
   s1axis1(u1, u2, w1, w2, wd, ws, lab, nd, ns, nl, 1, 2);
-  EXPECT_EQ(countof(con.out(), "SETTING UP AXIS #"), 3);
+  EXPECT_EQ(countsub(con.out(), "SETTING UP AXIS #"), 3);
   EXPECT_TRUE(has(con.out(), " => RESET increment =     1.000\n"));
   EXPECT_FLOAT_EQ(axisblk7a.waud(1), 1.f);
 }
@@ -203,7 +203,7 @@ TEST_F(AxisModel, UserItemsRefusedWhenUserEqualsAnnotation) {
   int nd = 0, ns = 0, nl = 0;
   s1axis1(u1, u2, w1, w2, wd, ws, lab, nd, ns, nl, 9, 2);
   const std::string out = con.out();
-  EXPECT_EQ(countof(out, " user space = annotation\n initial value ...................20"), 3);
+  EXPECT_EQ(countsub(out, " user space = annotation\n initial value ...................20"), 3);
   EXPECT_FALSE(has(out, "user initial value"));
 }
 
@@ -225,8 +225,8 @@ TEST_F(AxisModel, GoThroughAllAxesWithLinkMenus) {
   console con(in);
   snaxis(10);
   const std::string out = con.out();
-  EXPECT_EQ(countof(out, " user space versus annotations ...10    0\n"), 15);
-  EXPECT_EQ(countof(out, " SETTING UP AXIS #   15\n -------------"), 1);
+  EXPECT_EQ(countsub(out, " user space versus annotations ...10    0\n"), 15);
+  EXPECT_EQ(countsub(out, " SETTING UP AXIS #   15\n -------------"), 1);
 }
 
 TEST_F(AxisModel, LinkMenuResetsAZeroScale) {

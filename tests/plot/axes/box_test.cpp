@@ -16,7 +16,7 @@
 namespace qel {
 namespace {
 using qeltest::console;
-using qeltest::countof;
+using qeltest::countsub;
 using qeltest::has;
 using qeltest::near;
 using qeltest::pt;
@@ -85,7 +85,7 @@ TEST_F(BoxSetup, BoxNumberTwoChangesNothing) {
   s1bx2d(ix, iy, l, r, b, t, c, z, lab, 2, 1);
   s1bx2ax(ix, iy, 2, 5);
   d1bx2d(2);
-  EXPECT_EQ(countof(con.out(), " trying to set box nb =    2\n max box nb =    1\n ===> NO ACTION\n"), 3);
+  EXPECT_EQ(countsub(con.out(), " trying to set box nb =    2\n max box nb =    1\n ===> NO ACTION\n"), 3);
   EXPECT_EQ(std::memcmp(&before, &axisblk7a, sizeof before), 0);
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "fault/linecheck.h"
+#include "support/linecheck.h"
 #include "general/console.h"
 #include "plot/axes/curvebuf.h"
 #include "plot/axes/curvefix.h"

@@ -13,7 +13,7 @@
 namespace qel {
 namespace {
 using qeltest::console;
-using qeltest::countof;
+using qeltest::countsub;
 using qeltest::has;
 using qeltest::near;
 using qeltest::pt;
@@ -49,7 +49,7 @@ TEST_F(Grid, DefaultRegularGrid) {
   std::string out;
   const auto d = draw(&out);
   EXPECT_TRUE(has(out, " X-Y GRID TYPE =    1\n nb of X = cte lines:   21\n"));
-  EXPECT_EQ(countof(out, "WARNING"), 0);
+  EXPECT_EQ(countsub(out, "WARNING"), 0);
   // 21 lines each way, 21 ticks on each of the four edges.
   ASSERT_EQ(d.lines.size(), 6u * 21u);
   ASSERT_EQ(d.texts.size(), 4u * 21u);
@@ -125,7 +125,7 @@ TEST_F(Grid, CountsThatCannotBeDrawnAreReset) {
     gridxy = gridxy_t{0, r.xmax, 0, 10, r.dx, 1, 0.5f, r.npg, r.npt, 1, 1};
     std::string out;
     const auto d = draw(&out, std::string(r.warnings, '\n'));
-    EXPECT_EQ(countof(out, "WARNING"), r.warnings) << r.dx << " " << r.xmax;
+    EXPECT_EQ(countsub(out, "WARNING"), r.warnings) << r.dx << " " << r.xmax;
     EXPECT_TRUE(finite(d));
     if (r.warnings == 1) {
       EXPECT_TRUE(has(out, " ==> RESET nb of intervals = 1\n")) << out;
@@ -178,12 +178,12 @@ TEST_F(Grid, MenuRangesFreeFormTriplesAndTickWarning) {
   EXPECT_FLOAT_EQ(gridxy.dxgrd, 0.5f);
   EXPECT_EQ(gridxy.npg, 12);
   EXPECT_EQ(gridxy.npt, 5);
-  EXPECT_EQ(countof(out, " enter X mini, maxi and increment\n"), 2);
+  EXPECT_EQ(countsub(out, " enter X mini, maxi and increment\n"), 2);
   EXPECT_TRUE(has(out, " ticks in  grid....3\n"));
   EXPECT_TRUE(has(out, " X maximum .....................12    5.000\n"));
   EXPECT_TRUE(has(out, " grid type .....................40      2\n"));
   // The warning appears only once npt is 5 with npg 12 (5 > max(4, 2)).
-  EXPECT_EQ(countof(out, " WARNING:\n too many points for tick marks ?\n"), 1);
+  EXPECT_EQ(countsub(out, " WARNING:\n too many points for tick marks ?\n"), 1);
   EXPECT_TRUE(has(out, " EXIT ..........................99\n"));
 }
 

@@ -8,7 +8,7 @@
 namespace qel {
 namespace {
 using qeltest::console;
-using qeltest::countof;
+using qeltest::countsub;
 using qeltest::has;
 
 struct sbcase {
@@ -47,14 +47,14 @@ TEST(Int2sbint2, UnknownTypeWarnsAndUsesTheWidth) {
   EXPECT_TRUE(has(out, " itype =      7\n UNKNOWN TYPE\n => SETTING SUBINTERVAL = INTERVAL\n"));
   EXPECT_TRUE(has(out, " interval width =      0\n UNEXPECTED INTERVAL WIDTH = 0\n"
                        " => SETTING SUBINTERVAL WIDTH = 1\n"));
-  EXPECT_EQ(countof(out, "HIT RETURN"), 2);
+  EXPECT_EQ(countsub(out, "HIT RETURN"), 2);
   EXPECT_EQ(step, 1);
   EXPECT_EQ(nsub, 1);
   EXPECT_EQ(nlab, 1);
 
   console con2("\n");
   int2sbint2(step, nsub, nlab, -12, 7);
-  EXPECT_EQ(countof(con2.out(), "HIT RETURN"), 1);
+  EXPECT_EQ(countsub(con2.out(), "HIT RETURN"), 1);
   EXPECT_EQ(step, -12);
   EXPECT_EQ(nsub, 1);
 }

@@ -1,5 +1,5 @@
-// Console output checks shared by the data-set tests (fault, stress, status
-// display): lines of a transcript and the search for given lines in order.
+// Console output checks shared by the tests: lines of a transcript and the
+// search for given lines in order.
 #pragma once
 #include <sstream>
 #include <string>
