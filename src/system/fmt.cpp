@@ -85,6 +85,7 @@ std::string fF(float x, int w, int d) {
   if (w <= 0) return {};
   if (!std::isfinite(x)) return nonfinite(x, w);
   if (d < 0) d = 0;
+  if (d >= w) return stars(w);   // the point and d decimals alone overflow
   std::string mag = fixedmag(x, d);
   bool neg = std::signbit(x);
   // A value rounding to zero keeps no minus sign unless it is nonzero.
@@ -100,6 +101,7 @@ std::string fE(float x, int w, int d) {
   if (w <= 0) return {};
   if (!std::isfinite(x)) return nonfinite(x, w);
   if (d < 0) d = 0;
+  if (d >= w) return stars(w);   // the point and d digits alone overflow
   bool neg = std::signbit(x) && x != 0.0f;
   double a = std::fabs(static_cast<double>(x));
   int e = 0;
@@ -125,6 +127,9 @@ std::string fG(float x, int w, int d) {
   if (w <= 0) return {};
   if (!std::isfinite(x)) return nonfinite(x, w);
   if (d <= 0) return fE(x, w, d);
+  // Neither form fits: d significant digits and the point overflow the field,
+  // and the fixed form needs room before its four trailing blanks.
+  if (d >= w || w <= 4) return stars(w);
   if (x == 0.0f) return rjust(fF(x, w - 4, d > 0 ? d - 1 : 0), w - 4) + "    ";
   // Round to d significant digits first, then choose the form.
   int k = 0;                                      // 10^(k-1) <= rounded |x| < 10^k

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "system/fmt.h"
 
@@ -55,6 +56,22 @@ TEST(Fields, NonFinite) {
   EXPECT_EQ(fF(-inf, 6, 2), "  -Inf");
   EXPECT_EQ(fE(-inf, 3, 2), "***");
   EXPECT_EQ(fG(nan, 10, 3), "       NaN");
+}
+
+// A field always has its width: a narrow G field, or decimals the width
+// cannot hold, give stars at once, whatever the number of decimals asked.
+TEST(Fields, NarrowOrHugeDecimals) {
+  const int huge = 1000000000;
+  struct { char f; float x; int w, d; const char* s; } cases[] = {
+      {'G', 0.0f, 3, 1, "***"}, {'G', 1.0f, 4, 2, "****"}, {'G', -1.6e38f, 3, 175, "***"},
+      {'F', 1.0f, 5, huge, "*****"}, {'E', 1.0f, 5, huge, "*****"}, {'G', 1.0f, 5, huge, "*****"},
+      {'F', std::numeric_limits<float>::max(), 3, 200, "***"},
+      {'E', std::numeric_limits<float>::denorm_min(), 10, 3, " 0.140E-44"},
+  };
+  for (auto& c : cases) {
+    std::string s = c.f == 'F' ? fF(c.x, c.w, c.d) : c.f == 'E' ? fE(c.x, c.w, c.d) : fG(c.x, c.w, c.d);
+    EXPECT_EQ(s, c.s) << c.f << c.w << "." << c.d << " of " << c.x;
+  }
 }
 
 TEST(Fields, TextLogicalAndItems) {
