@@ -122,6 +122,15 @@ std::string psescape(std::string_view s) {
   std::string r;
   r.reserve(s.size());
   for (char ch : s) {
+    const auto u = static_cast<unsigned char>(ch);
+    if (u < 32 || u >= 127) {
+      // A byte outside printable ASCII as its octal escape: a line end or a
+      // NUL never splits the text record, and the file stays plain text.
+      const char oct[] = {'\\', static_cast<char>('0' + (u >> 6)),
+                          static_cast<char>('0' + ((u >> 3) & 7)), static_cast<char>('0' + (u & 7))};
+      r.append(oct, 4);
+      continue;
+    }
     if (ch == '\\' || ch == '(' || ch == ')') r.push_back('\\');
     r.push_back(ch);
   }

@@ -40,7 +40,8 @@ void detext2(float x, float y, std::string_view text);
 void intstextsize(float sizecma);
 
 // A text made safe inside PostScript parentheses (backslash and parentheses
-// escaped).
+// escaped, bytes outside printable ASCII as octal escapes, so the text stays
+// one line of plain text).
 std::string psescape(std::string_view s);
 // An integer in a field of w characters, or in full when it does not fit.
 std::string psint(int v, int w);

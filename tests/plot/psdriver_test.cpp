@@ -272,6 +272,27 @@ TEST_F(psdriver, TextWithUnbalancedParenthesesAndBackslashIsEscaped) {
   EXPECT_EQ(checkps(), "");
 }
 
+// Every byte a label may hold: the text stays one record of plain text in
+// each type (line ends, NUL and bytes above 126 as octal escapes), and the
+// file still renders or passes the structural check.
+TEST_F(psdriver, TextOfAnyBytesStaysOneRecord) {
+  std::string all;
+  for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
+  const std::string escaped = qel::psescape(all);
+  EXPECT_EQ(escaped.find_first_of(std::string("\n\r\0", 3)), std::string::npos);
+  EXPECT_EQ(escaped.substr(0, 8), "\\000\\001");
+  EXPECT_EQ(escaped.substr(escaped.size() - 4), "\\377");
+  EXPECT_EQ(qel::psescape(std::string("a\nb\0(\r", 6)), "a\\012b\\000\\(\\015");
+  for (int ips = 1; ips <= 3; ++ips) {
+    SCOPED_TRACE(ips);
+    opentype(ips);
+    qel::psparams.pstxtheight = 12;
+    qel::detext2(50, 50, all);
+    close();
+    EXPECT_EQ(checkps(), "");
+  }
+}
+
 TEST_F(psdriver, TypeThreeTextObject) {
   struct row {
     int just;
