@@ -44,6 +44,20 @@ bool isdir(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// True when the file `path` is the one already open on some unit, whatever
+// name it was opened by: a file is connected to one unit at a time, so that
+// writing the plot file can never wipe the command file being read.
+bool connected(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  for (const auto& [iu, u] : table()) {
+    struct stat ost;
+    if (u.f && ::fstat(fileno(u.f), &ost) == 0 && ost.st_dev == st.st_dev && ost.st_ino == st.st_ino)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void setconsole(std::istream* in, std::ostream* out) {
@@ -60,7 +74,7 @@ bool uopen(int iu, std::string_view name, std::string_view status) {
   // Leading blanks of a typed name do not count either.
   std::size_t b = path.find_first_not_of(' ');
   path = b == std::string::npos ? std::string() : path.substr(b);
-  if (path.empty() || isdir(path)) return false;
+  if (path.empty() || isdir(path) || connected(path)) return false;
   std::string st = lower(status);
   std::FILE* f = nullptr;
   if (st == "old") {

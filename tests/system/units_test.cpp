@@ -47,3 +47,24 @@ TEST(Units, CarriageReturnAndConsole) {
   uwriteline(6, " out");
   EXPECT_EQ(con.out(), " out\n");
 }
+
+TEST(Units, FileOpenOnOneUnitOnly) {
+  qeltest::tempdir d;
+  std::string f = d.file("cmd.txt");
+  qeltest::writefile(f, "110\n99\n");
+  ASSERT_TRUE(uopen(15, f, "old"));
+  // The same file, by its name or another path to it, is refused on a second
+  // unit and left as it was; the unit that holds it goes on reading.
+  EXPECT_FALSE(uopen(50, f, "unknown"));
+  EXPECT_FALSE(uopen(50, d.path() + "/./cmd.txt", "unknown"));
+  EXPECT_FALSE(uopen(20, f, "old"));
+  EXPECT_FALSE(uisopen(50));
+  EXPECT_EQ(qeltest::readfile(f), "110\n99\n");
+  std::string l;
+  EXPECT_EQ(ureadline(15, l), rdst::ok); EXPECT_EQ(l, "110");
+  ASSERT_TRUE(uopen(15, f, "old"));              // reopened on its own unit
+  EXPECT_EQ(ureadline(15, l), rdst::ok); EXPECT_EQ(l, "110");
+  uclose(15);
+  ASSERT_TRUE(uopen(50, f, "unknown"));          // free again once closed
+  uclose(50);
+}
