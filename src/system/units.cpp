@@ -83,8 +83,9 @@ bool uopen(int iu, std::string_view name, std::string_view status) {
   } else if (st == "new") {
     f = std::fopen(path.c_str(), "wx+");   // exclusive: never overwrite
   } else if (st == "unknown" || st.empty()) {
+    // Written from its start: a file that cannot be written is not opened,
+    // rather than opened for reading and the output silently lost.
     f = exists(path) ? std::fopen(path.c_str(), "r+") : std::fopen(path.c_str(), "w+");
-    if (!f && exists(path)) f = std::fopen(path.c_str(), "r");
   } else {
     return false;
   }

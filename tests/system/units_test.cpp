@@ -1,6 +1,8 @@
 // Unit table: open statuses, never overwriting with "new", read outcomes,
 // carriage returns, rewind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/testsupport.h"
 #include "system/units.h"
@@ -67,4 +69,20 @@ TEST(Units, FileOpenOnOneUnitOnly) {
   uclose(15);
   ASSERT_TRUE(uopen(50, f, "unknown"));          // free again once closed
   uclose(50);
+}
+
+TEST(Units, UnwritableFileIsNotOpenedForOutput) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  qeltest::tempdir d;
+  std::string f = d.file("locked.ps");
+  qeltest::writefile(f, "kept\n");
+  ASSERT_EQ(::chmod(f.c_str(), 0444), 0);
+  // The plot file's status: refused, so that the caller asks for another
+  // name instead of writing into nothing.
+  EXPECT_FALSE(uopen(50, f, "unknown"));
+  EXPECT_FALSE(uisopen(50));
+  ASSERT_TRUE(uopen(12, f, "old"));              // still readable as input
+  std::string l;
+  EXPECT_EQ(ureadline(12, l), rdst::ok); EXPECT_EQ(l, "kept");
+  uclose(12);
 }
