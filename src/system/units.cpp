@@ -18,6 +18,7 @@ struct unit {
   std::string name;
   bool fresh = true;    // no read or write since open/rewind
   bool writing = false;
+  bool failed = false;  // a line could not be written
 };
 
 std::map<int, unit>& table() {
@@ -98,12 +99,17 @@ bool uopen(int iu, std::string_view name, std::string_view status) {
   return true;
 }
 
-void uclose(int iu) {
+bool uclose(int iu) {
   auto& t = table();
   auto it = t.find(iu);
-  if (it == t.end()) return;
-  if (it->second.f) std::fclose(it->second.f);
+  if (it == t.end()) return true;
+  bool ok = !it->second.failed;
+  if (it->second.f) {
+    if (std::ferror(it->second.f)) ok = false;
+    if (std::fclose(it->second.f) != 0) ok = false;
+  }
   t.erase(it);
+  return ok;
 }
 
 void urewind(int iu) {
@@ -174,15 +180,15 @@ void uwriteline(int iu, std::string_view line) {
   if (u.fresh) {
     // A sequential write at the start of a file replaces its old contents.
     std::FILE* g = std::freopen(u.name.c_str(), "w+", u.f);
-    if (!g) { t.erase(it); return; }
     u.f = g;
+    if (!g) { u.failed = true; return; }
     u.fresh = false;
   } else if (!u.writing) {
     std::fseek(u.f, 0, SEEK_CUR);
   }
   u.writing = true;
-  std::fwrite(line.data(), 1, line.size(), u.f);
-  std::fputc('\n', u.f);
+  if (std::fwrite(line.data(), 1, line.size(), u.f) != line.size() || std::fputc('\n', u.f) == EOF)
+    u.failed = true;
 }
 
 void uflush(int iu) {

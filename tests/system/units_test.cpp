@@ -86,3 +86,16 @@ TEST(Units, UnwritableFileIsNotOpenedForOutput) {
   EXPECT_EQ(ureadline(12, l), rdst::ok); EXPECT_EQ(l, "kept");
   uclose(12);
 }
+
+TEST(Units, CloseReportsLinesNotWritten) {
+  qeltest::tempdir d;
+  ASSERT_TRUE(uopen(50, d.file("ok.ps"), "unknown"));
+  uwriteline(50, "%!");
+  EXPECT_TRUE(uclose(50));
+  EXPECT_TRUE(uclose(50));                       // a closed unit has nothing lost
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+  ASSERT_TRUE(uopen(50, "/dev/full", "unknown"));
+  for (int i = 0; i < 10000; ++i) uwriteline(50, "0.000 0.000 L");
+  EXPECT_FALSE(uclose(50));
+  EXPECT_FALSE(uisopen(50));
+}
