@@ -7,6 +7,7 @@
 #include "math/histo/hstclear.h"
 #include "math/histo/shstall.h"
 #include "math/histo/shstnb.h"
+#include "plot/axes/axismodel.h"
 #include "plot/colortable.h"
 
 namespace qel {
@@ -27,7 +28,12 @@ void sqelplot(int inter) {
   if (inter == 4 || inter == 5) scolortable(inter);
   notyet("sqelplot", inter);
 }
-void sqelaxis(int intera) { notyet("sqelaxis", intera); }
+void sqelaxis(int intera) {
+  // The axis library's generic definition of all 15 axes; the standard axes
+  // 3 to 15 come with the standard layouts.
+  if (intera == 4 || intera == 5) snaxis(5);
+  notyet("sqelaxis", intera);
+}
 void sqelhst(int inter) {
   if (inter == 4 || inter == 5) {
     int imodif = 3;

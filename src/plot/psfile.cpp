@@ -102,21 +102,27 @@ bool readsettings(settings& s) {
   return true;
 }
 
+// A file the driver could not write: a warning with what follows from it.
+void cannotwrite(std::string_view routine, const std::string& name, std::string_view outcome) {
+  warninghead(routine, psversion, psdate);
+  wito({"Could not write", name});
+  wito({outcome});
+  warningtail00();
+}
+
 void writesettings(const settings& s) {
   submenuhead("intplinit", psversion, psdate);
   wito({"kalvo7_ini.txt updated or created"});
   menutail();
-  if (!sys::uopen(psunit, pssettingsfile, "unknown")) {
-    warninghead("intplinit", psversion, psdate);
-    wito({"Could not write", std::string(pssettingsfile)});
-    wito({"==> settings kept for this run only"});
-    warningtail00();
+  const std::string name(pssettingsfile);
+  if (!sys::uopen(psunit, name, "unknown")) {
+    cannotwrite("intplinit", name, "==> settings kept for this run only");
     return;
   }
   sys::uwriteline(psunit, " " + sys::fL(s.overlay, 2) + " " + fI(s.copies, 3) + " " +
                               s.sys.str() + " " + fI(s.ips, 2));
   sys::uwriteline(psunit, sys::blanks(settingslen));
-  sys::uclose(psunit);
+  if (!sys::uclose(psunit)) cannotwrite("intplinit", name, "==> settings kept for this run only");
 }
 
 std::string sysname(const ftext<3>& sys) {
@@ -298,12 +304,13 @@ void intplend() {
   ftext<80> ans;
   int ierr = 0;
   inchar1(ans, "CR = Return to close the PostScript file", ierr);
-  psend();
+  const std::string name = sys::uname(psparams.lun);
+  if (!psend()) cannotwrite("plend", name, "==> the plot file is incomplete");
   wito({"The PostScript plot file is closed"});
   menutail();
 }
 
-void psend() {
+bool psend() {
   psstrokepath();
   if (psparams.ips == 3) {
     for (const char* l : {"%%PageTrailer", "%%Trailer", "Adobe_Illustrator881 /terminate get exec",
@@ -315,9 +322,10 @@ void psend() {
     put("%%Pages: " + psint(psparams.npage, 3));
     put("%%EOF");
   }
-  sys::uclose(psparams.lun);
+  const bool written = sys::uclose(psparams.lun);
   plotopen = false;
   sys::setplotstophook(nullptr);
+  return written;
 }
 
 }  // namespace qel

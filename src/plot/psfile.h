@@ -20,8 +20,9 @@ void intplinit(textref pfile, int intera);
 void intnewpage();
 // Asks for the closing confirmation, writes the trailer and closes the file.
 void intplend();
-// Writes the trailer of the current type and closes the plot file.
-void psend();
+// Writes the trailer of the current type and closes the plot file; false
+// when the file could not be written in full.
+bool psend();
 
 // Name of PostScript type 1..3 ("Compressed", "NeWS", "Illustrator v.2 = 88").
 std::string_view pstypename(int ips);

@@ -18,6 +18,7 @@ struct unit {
   std::string name;
   bool fresh = true;    // no read or write since open/rewind
   bool writing = false;
+  bool failed = false;  // a line could not be written
 };
 
 std::map<int, unit>& table() {
@@ -44,6 +45,20 @@ bool isdir(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// True when the file `path` is the one already open on some unit, whatever
+// name it was opened by: a file is connected to one unit at a time, so that
+// writing the plot file can never wipe the command file being read.
+bool connected(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  for (const auto& [iu, u] : table()) {
+    struct stat ost;
+    if (u.f && ::fstat(fileno(u.f), &ost) == 0 && ost.st_dev == st.st_dev && ost.st_ino == st.st_ino)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void setconsole(std::istream* in, std::ostream* out) {
@@ -60,7 +75,7 @@ bool uopen(int iu, std::string_view name, std::string_view status) {
   // Leading blanks of a typed name do not count either.
   std::size_t b = path.find_first_not_of(' ');
   path = b == std::string::npos ? std::string() : path.substr(b);
-  if (path.empty() || isdir(path)) return false;
+  if (path.empty() || isdir(path) || connected(path)) return false;
   std::string st = lower(status);
   std::FILE* f = nullptr;
   if (st == "old") {
@@ -69,8 +84,9 @@ bool uopen(int iu, std::string_view name, std::string_view status) {
   } else if (st == "new") {
     f = std::fopen(path.c_str(), "wx+");   // exclusive: never overwrite
   } else if (st == "unknown" || st.empty()) {
+    // Written from its start: a file that cannot be written is not opened,
+    // rather than opened for reading and the output silently lost.
     f = exists(path) ? std::fopen(path.c_str(), "r+") : std::fopen(path.c_str(), "w+");
-    if (!f && exists(path)) f = std::fopen(path.c_str(), "r");
   } else {
     return false;
   }
@@ -83,12 +99,17 @@ bool uopen(int iu, std::string_view name, std::string_view status) {
   return true;
 }
 
-void uclose(int iu) {
+bool uclose(int iu) {
   auto& t = table();
   auto it = t.find(iu);
-  if (it == t.end()) return;
-  if (it->second.f) std::fclose(it->second.f);
+  if (it == t.end()) return true;
+  bool ok = !it->second.failed;
+  if (it->second.f) {
+    if (std::ferror(it->second.f)) ok = false;
+    if (std::fclose(it->second.f) != 0) ok = false;
+  }
   t.erase(it);
+  return ok;
 }
 
 void urewind(int iu) {
@@ -159,15 +180,15 @@ void uwriteline(int iu, std::string_view line) {
   if (u.fresh) {
     // A sequential write at the start of a file replaces its old contents.
     std::FILE* g = std::freopen(u.name.c_str(), "w+", u.f);
-    if (!g) { t.erase(it); return; }
     u.f = g;
+    if (!g) { u.failed = true; return; }
     u.fresh = false;
   } else if (!u.writing) {
     std::fseek(u.f, 0, SEEK_CUR);
   }
   u.writing = true;
-  std::fwrite(line.data(), 1, line.size(), u.f);
-  std::fputc('\n', u.f);
+  if (std::fwrite(line.data(), 1, line.size(), u.f) != line.size() || std::fputc('\n', u.f) == EOF)
+    u.failed = true;
 }
 
 void uflush(int iu) {

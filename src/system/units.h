@@ -18,9 +18,12 @@ enum class rdst { ok, eof, err };   // outcome of a read
 // not exist: an existing file is never overwritten) or "unknown" (either; an
 // existing file is rewritten from its start). Trailing blanks of the name and
 // status do not count. Returns false when the file cannot be opened; the unit
-// is then not connected. Opening an open unit closes it first.
+// is then not connected. Opening an open unit closes it first. A file already
+// open on another unit is refused (a file is connected to one unit at a time).
 bool uopen(int iu, std::string_view name, std::string_view status);
-void uclose(int iu);
+// Closes the unit; false when a line written on it could not be written
+// (a full disk, a file that could not be rewritten) or the close failed.
+bool uclose(int iu);
 void urewind(int iu);
 bool uisopen(int iu);
 std::string uname(int iu);          // name of the file on the unit, "" if none
