@@ -7,14 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "general/console.h"
 #include "system/ftext.h"
 
 namespace qel::cfdlg {
 
 // Identity texts of a procedure (the frames and boxes print the name).
-struct ident {
-  std::string_view name, version, date;
-};
+using ident = ::qel::procid;
 
 // A message line: each text after one blank.
 void msg(std::initializer_list<std::string_view> texts);

@@ -11,6 +11,12 @@
 
 namespace qel {
 
+// Identity texts every procedure carries and hands to the frames and boxes
+// it opens: name (11 characters), version (4) and date (10).
+struct procid {
+  std::string_view name, version, date;
+};
+
 struct iocomblk {
   int iti;              // standard input: prompts and menu answers
   int ito;              // standard output

@@ -25,11 +25,7 @@ constexpr int textfield = 80;   // answer field of the text prompt
 bool lv2() { return iocom.lwito(2); }
 
 // Identity of a prompt, handed to its error box.
-struct ident {
-  const char* name;
-  const char* version;
-  const char* date;
-};
+using ident = procid;
 
 // Outcome of taking the first value of an answer.
 enum class firstval { value, none, bad };

@@ -4,6 +4,7 @@
 #pragma once
 #include <string_view>
 
+#include "general/console.h"
 #include "system/farray.h"
 
 namespace qel {
@@ -30,10 +31,6 @@ void typeselect1(int& itypea, int& itypeida, std::string_view namedata, const ch
 
 // Boxes shared by the data-type set-ups of the data sets. Each box carries
 // the reporting procedure's identity texts.
-struct procid {
-  std::string_view name, version, date;
-};
-
 // The index of the id in a type table; an id not in it gives 0 after the
 // reset box below.
 int typeindexof(int id, const procid& who, std::string_view dataname, const char* nametype,

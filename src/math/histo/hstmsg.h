@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "general/console.h"
+
 namespace qel {
 
 // Name, version and date passed to banners and boxes (only the name prints).
-struct hstid {
-  std::string_view name, version, date;
-};
+using hstid = procid;
 
 void hstline(std::initializer_list<std::string_view> its);   // on ito
 std::string hsti3(int v);                                    // I3

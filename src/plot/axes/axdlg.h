@@ -6,14 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "general/console.h"
 #include "system/ftext.h"
 
 namespace qel::axdlg {
 
 // Name, version and date passed to banners and boxes (only the name prints).
-struct procid {
-  std::string_view name, version, date;
-};
+using procid = ::qel::procid;
 
 void label(std::string_view text);                  // one blank and the text
 void intline(std::string_view text, int v, int w);  // text, integer in w columns

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "general/console.h"
+
 namespace qel {
 
 // Name, version and date handed to banners and boxes (only the name prints).
-struct curveid {
-  std::string_view name, version, date;
-};
+using curveid = procid;
 
 // One blank and 43 "-" on the standard output unit.
 void curvedash();
