@@ -184,7 +184,7 @@ void fstype(int& idtypfsa, int intera) {
       k = b.itypfs;
       break;
     case 4: case 5:
-      submenuhead(fsid.name, fsid.version, fsid.date);
+      submenuhead(fsid);
       wito({"INITIALIZING FAULT DATA TYPE"});
       menutail();
       for (int i = 0; i <= ntypfsbuilt; ++i) {

@@ -34,20 +34,20 @@ void funnel(const char* label) {
 }
 }  // namespace
 
-void warninghead(std::string_view progname, std::string_view, std::string_view) {
+void warninghead(const procid& id) {
   witoer({repeat('/', frame_width)});
-  witoer({"/// " + namefield(progname) + " ///"});
+  witoer({"/// " + namefield(id.name) + " ///"});
   witoer({"/// " + sys::blanks(14) + "WARNING" + sys::blanks(14) + " ///"});
   witoer({repeat('/', frame_width)});
 }
 
-void errorhead(std::string_view progname, std::string_view, std::string_view) {
+void errorhead(const procid& id) {
   const std::string stars = repeat('*', frame_width);
   const std::string empty = "*** " + sys::blanks(namefield_width) + " ***";
   witoer({stars});
   witoer({stars});
   witoer({empty});
-  witoer({"*** " + namefield(progname) + " ***"});
+  witoer({"*** " + namefield(id.name) + " ***"});
   witoer({empty});
   witoer({"*** " + sys::blanks(15) + "ERROR" + sys::blanks(15) + " ***"});
   witoer({empty});

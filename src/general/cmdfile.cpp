@@ -47,8 +47,7 @@ void altsio(int itialt, textref fnam, int& irep, int inter) {
     wito({"EXIT COMMAND FILE AND QUIT ......5003"});
     wito({"EXIT THIS SUBROUTINE ..............99"});
     menutail();
-    int ierr = 0;
-    inintegdef(irep, "your choice", 99, ierr);
+    inintegdef(irep, "your choice", 99);
     switch (irep) {
       case 5001:
         beginaltsi(itialt, fnam, inter);
@@ -134,8 +133,8 @@ void moutputn(int) {
     wito({dashes(frame_width)});
     wito({"EXIT THIS SUBROUTINE ..........99"});
     wito({dashes(frame_width)});
-    int irep = 0, ierr = 0;
-    inintegdef(irep, "your choice", 99, ierr);
+    int irep = 0;
+    inintegdef(irep, "your choice", 99);
     menutail();
     if (irep == 99) return;
     if (irep >= 1 && irep <= nlevel) {
@@ -168,13 +167,13 @@ void moutput1(bool& lwitoa, int ilwitoa, int inter) {
       wito({dashes(frame_width)});
       wito({"Modify set up .............10"});
       wito({"SET & EXIT ................99"});
-      int irep = 0, ierr = 0;
-      inintegdef(irep, "your choice", 99, ierr);
+      int irep = 0;
+      inintegdef(irep, "your choice", 99);
       menutail();
       if (irep == 99) break;
       if (irep == 10) {
         bool ans = lwitoa;
-        inlogicdef(ans, "enable level " + std::to_string(ilwitoa) + " output", lwitoa, ierr);
+        inlogicdef(ans, "enable level " + std::to_string(ilwitoa) + " output", lwitoa);
         lwitoa = ans;
       }
     }

@@ -24,11 +24,11 @@ std::string numname(std::string_view prefix, int n) {
   return std::string(prefix) + std::string(digits.view().substr(0, static_cast<std::size_t>(nt)));
 }
 
-void menuhead(const ident& id) { submenuhead(id.name, id.version, id.date); }
+void menuhead(const ident& id) { submenuhead(id); }
 void menutail() { qel::menutail(); }
-void warnhead(const ident& id) { warninghead(id.name, id.version, id.date); }
+void warnhead(const ident& id) { warninghead(id); }
 void warntail() { warningtail00(); }
-void errhead(const ident& id) { errorhead(id.name, id.version, id.date); }
+void errhead(const ident& id) { errorhead(id); }
 void errtail() { errortail00(); }
 
 void cinvin(int n, int min, int max, std::string_view rnam, std::string_view vnam, int& ierr) {
@@ -36,18 +36,17 @@ void cinvin(int n, int min, int max, std::string_view rnam, std::string_view vna
 }
 
 int askint(std::string_view vnam, int def) {
-  int v = def, ierr = 0;
-  inintegdef(v, vnam, def, ierr);
+  int v = def;
+  inintegdef(v, vnam, def);
   return v;
 }
 int askintin(std::string_view vnam, int def, int vmin, int vmax) {
-  int v = def, ierr = 0;
-  inintegvindef(v, vnam, def, vmin, vmax, ierr);
+  int v = def;
+  inintegvindef(v, vnam, def, vmin, vmax);
   return v;
 }
 void asktext(textref v, std::string_view vnam, std::string_view vdef) {
-  int ierr = 0;
-  inchardef(v, vnam, vdef, ierr);
+  inchardef(v, vnam, vdef);
 }
 
 void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, int inter) {

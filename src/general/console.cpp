@@ -98,32 +98,32 @@ std::string namepad(std::string_view progname) {
 }
 }  // namespace
 
-void mainmenuhead(std::string_view progname, std::string_view, std::string_view) {
+void mainmenuhead(const procid& id) {
   wito({atline});
-  wito({"@ main program", namepad(progname)});
+  wito({"@ main program", namepad(id.name)});
   wito({doubleline});
 }
 
-void submenuhead(std::string_view progname, std::string_view, std::string_view) {
+void submenuhead(const procid& id) {
   wito({atline});
-  wito({"@ subroutine", namepad(progname)});
+  wito({"@ subroutine", namepad(id.name)});
   wito({doubleline});
 }
 
 void menutail() { wito({atline}); }
 
-void subhead(std::string_view progname, std::string_view version, std::string_view date) {
+void subhead(const procid& id) {
   if (!iocom.lwito(3)) return;
   wito({atline});
-  wito({"@ subroutine ", namepad(progname)});
-  wito({"@ version", version, "on", date});
+  wito({"@ subroutine ", namepad(id.name)});
+  wito({"@ version", id.version, "on", id.date});
   wito({atline});
 }
 
-void subtail(std::string_view progname, std::string_view, std::string_view) {
+void subtail(const procid& id) {
   if (!iocom.lwito(3)) return;
   wito({atline});
-  wito({"@ exiting", namepad(progname)});
+  wito({"@ exiting", namepad(id.name)});
   wito({atline});
 }
 

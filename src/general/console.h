@@ -36,13 +36,19 @@ constexpr int frame_width = 43;   // body of frames, boxes and separator lines
 // Sets every field of iocom to its start value and lists the settings.
 void initsio();
 
-// Menu frames (43 columns after the leading blank).
-void mainmenuhead(std::string_view progname, std::string_view version, std::string_view date);
-void submenuhead(std::string_view progname, std::string_view version, std::string_view date);
+// Menu frames (43 columns after the leading blank), headed by the name of
+// the procedure whose identity record is passed.
+void mainmenuhead(const procid& id);
+void submenuhead(const procid& id);
 void menutail();
 // Old entry and exit banners, printed only at output level 3.
-void subhead(std::string_view progname, std::string_view version, std::string_view date);
-void subtail(std::string_view progname, std::string_view version, std::string_view date);
+void subhead(const procid& id);
+void subtail(const procid& id);
+// Transitional forms taking the three identity texts apart.
+inline void mainmenuhead(std::string_view n, std::string_view v, std::string_view d) { mainmenuhead(procid{n, v, d}); }
+inline void submenuhead(std::string_view n, std::string_view v, std::string_view d) { submenuhead(procid{n, v, d}); }
+inline void subhead(std::string_view n, std::string_view v, std::string_view d) { subhead(procid{n, v, d}); }
+inline void subtail(std::string_view n, std::string_view v, std::string_view d) { subtail(procid{n, v, d}); }
 
 // One line of items on ito, each item preceded by one blank.
 void wito(std::initializer_list<std::string_view> its);

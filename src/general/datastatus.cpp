@@ -129,8 +129,8 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
     sys::wline(ito, {"Change display and show again....100"});
     sys::wline(ito, {"EXIT AND PROCEED .................99"});
     menutail();
-    int irep = 99, ierr = 0;
-    inintegvindef(irep, "your choice", 99, 99, 100, ierr);
+    int irep = 99;
+    inintegvindef(irep, "your choice", 99, 99, 100);
     if (irep == 99) break;
     sys::wline(ito, {dashes()});
     sys::wline(ito, {"           DISPLAY SET UP"});
@@ -143,7 +143,7 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
     sys::wline(ito, {"Basic + Variables + Array list ...3"});
     sys::wline(ito, {dashes()});
     int inew = ilista;
-    inintegvindef(inew, "your choice", ilista, 0, 3, ierr);
+    inintegvindef(inew, "your choice", ilista, 0, 3);
     ilista = inew;
   }
   ilist = ilista;

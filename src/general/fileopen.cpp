@@ -31,9 +31,8 @@ void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, i
     wito({"OPENING", what, "FILE"});
     menutail();
     if (inter == 0) {
-      int ierr = 0;
       const std::string def = path.trim();
-      inchardef(path, label, def, ierr);
+      inchardef(path, label, def);
     }
     if (sys::uopen(iu, path, stat)) {
       fnam.assign(path);

@@ -36,8 +36,7 @@ const char* const face[18] = {
 
 bool askerr(const char* question, bool ldefault) {
   bool yes = ldefault;
-  int ierr = 0;
-  inlogicdef2(yes, question, ldefault, iocom.itier, iocom.itoer, ierr);
+  inlogicdef2(yes, question, ldefault, iocom.itier, iocom.itoer);
   return yes;
 }
 

@@ -56,7 +56,7 @@ std::string answerfield(const std::string& line, int n) {
 bool takesdefault(char c) { return c == ' ' || c == '\n' || c == '\r'; }
 
 void couldnotread(const ident& id, std::string_view vnam) {
-  errorhead(id.name, id.version, id.date);
+  errorhead(id);
   wito({"could not read", trimmed(vnam)});
   wito({"==> RETRYING"});
   errortail00();
@@ -79,7 +79,7 @@ bool outside(T v, T lo, T hi) {
 // A value outside its range: the refusal box.
 void refused(const ident& id, std::string_view vnam, const std::string& value,
              const std::string& lo, const std::string& hi) {
-  errorhead(id.name, id.version, id.date);
+  errorhead(id);
   wito({std::string(trimmed(vnam)) + " =", value});
   wito({rangetext("outside [", lo, hi)});
   errortail00();
@@ -238,7 +238,7 @@ struct yesno {
                                         "answer Yes    y or Y or 1    ",
                                         "answer No     n or N or 0    ",
                                         "use default   Carriage Return"};
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     for (const char* l : lines) sys::wline(ito, {l});
     menutail();
   }
@@ -262,7 +262,7 @@ struct yesno {
         continue;
       }
       if (r == ansread::err) {
-        errorhead(id.name, id.version, id.date);
+        errorhead(id);
         wito({"could not read answer to", question});
         wito({"==> WILL ASK QUESTION AGAIN"});
         errortail00();
@@ -275,7 +275,7 @@ struct yesno {
       else if (takesdefault(c)) lrep = ldefault;
       else if (c == 'h' || c == 'H') { help(); continue; }
       else {
-        errorhead(id.name, id.version, id.date);
+        errorhead(id);
         wito({"incorrect answer:", std::string(1, c)});
         wito({"==> WILL ASK QUESTION AGAIN"});
         errortail00();
@@ -328,40 +328,34 @@ auto oldnumber(T& v) {
 }
 }  // namespace
 
-void inintegdef(int& iv, std::string_view vnam, int ivdef, int& ierr) {
-  ierr = 0;
+void inintegdef(int& iv, std::string_view vnam, int ivdef) {
   numprompt<int> p{id_inintegdef, vnam, true, ivdef, false, 0, 0, "", "", intfield(ivdef), intfield};
   iv = p.run();
 }
 
-void ininteg1(int& iv, std::string_view vnam, int& ierr) {
-  ierr = 0;
+void ininteg1(int& iv, std::string_view vnam) {
   numprompt<int> p{id_ininteg1, vnam, false, 0, false, 0, 0, "", "", "", intfield};
   iv = p.run();
 }
 
-void inintegvindef(int& iv, std::string_view vnam, int ivdef, int ivmin, int ivmax, int& ierr) {
-  ierr = 0;
+void inintegvindef(int& iv, std::string_view vnam, int ivdef, int ivmin, int ivmax) {
   numprompt<int> p{id_inintegvindef, vnam, true, ivdef, true, ivmin, ivmax,
                    compact(ivmin), compact(ivmax), intfield(ivdef), intfield};
   iv = p.run();
 }
 
-void inintegvin1(int& iv, std::string_view vnam, int ivmin, int ivmax, int& ierr) {
-  ierr = 0;
+void inintegvin1(int& iv, std::string_view vnam, int ivmin, int ivmax) {
   numprompt<int> p{id_inintegvin1, vnam, false, 0, true, ivmin, ivmax,
                    compact(ivmin), compact(ivmax), "", intfield};
   iv = p.run();
 }
 
-void inrealdef(float& v, std::string_view vnam, float vdef, int& ierr) {
-  ierr = 0;
+void inrealdef(float& v, std::string_view vnam, float vdef) {
   numprompt<float> p{id_inrealdef, vnam, true, vdef, false, 0, 0, "", "", genfield(vdef), genfield};
   v = p.run();
 }
 
-void inrealvindef(float& v, std::string_view vnam, float vdef, float vmin, float vmax, int& ierr) {
-  ierr = 0;
+void inrealvindef(float& v, std::string_view vnam, float vdef, float vmin, float vmax) {
   std::string lo, hi;
   realbounds(vmin, vmax, lo, hi);
   numprompt<float> p{id_inrealvindef, vnam, true, vdef, true, vmin, vmax, lo, hi,
@@ -369,31 +363,26 @@ void inrealvindef(float& v, std::string_view vnam, float vdef, float vmin, float
   v = p.run();
 }
 
-void inchardef(textref v, std::string_view vnam, std::string_view vdef, int& ierr) {
-  ierr = 0;
+void inchardef(textref v, std::string_view vnam, std::string_view vdef) {
   const std::string def(vdef);   // v may share its storage
   textprompt(v, vnam, &def, id_inchardef);
 }
 
-void inchar1(textref v, std::string_view vnam, int& ierr) {
-  ierr = 0;
+void inchar1(textref v, std::string_view vnam) {
   textprompt(v, vnam, nullptr, id_inchar1);
 }
 
-void inlogicdef(bool& lrep, std::string_view question, bool ldefault, int& ierr) {
-  ierr = 0;
+void inlogicdef(bool& lrep, std::string_view question, bool ldefault) {
   yesno q{id_inlogicdef, iocom.iti, iocom.ito, true};
   lrep = q.ask(question, ldefault);
 }
 
-void inlogicdef2(bool& lrep, std::string_view question, bool ldefault, int iti, int ito, int& ierr) {
-  ierr = 0;
+void inlogicdef2(bool& lrep, std::string_view question, bool ldefault, int iti, int ito) {
   yesno q{id_inlogicdef2, iti, ito, false};
   lrep = q.ask(question, ldefault);
 }
 
-void inintegdefnp(int& iv, std::string_view vnam, int ivdef, int& ierr) {
-  ierr = 0;
+void inintegdefnp(int& iv, std::string_view vnam, int ivdef) {
   dotline(iocom.ito);
   for (;;) {
     wito({"Enter", vnam});
@@ -407,25 +396,22 @@ void inintegdefnp(int& iv, std::string_view vnam, int ivdef, int& ierr) {
       dotline(iocom.ito);
       return;
     }
-    errorhead(id_inintegdefnp.name, id_inintegdefnp.version, id_inintegdefnp.date);
+    errorhead(id_inintegdefnp);
     wito({"could not read", vnam});
     wito({"             RETRYING              "});
     errortail0(0);
   }
 }
 
-void inreal(float& v, std::string_view vnam, int iti, int ito, int& ierr) {
-  ierr = 0;
+void inreal(float& v, std::string_view vnam, int iti, int ito) {
   oldprompt(v, vnam, iti, ito, [](float x) { return fF(x, 15, 6); }, oldnumber(v));
 }
 
-void ininteg(int& iv, std::string_view vnam, int iti, int ito, int& ierr) {
-  ierr = 0;
+void ininteg(int& iv, std::string_view vnam, int iti, int ito) {
   oldprompt(iv, vnam, iti, ito, [](int x) { return fI(x, 12); }, oldnumber(iv));
 }
 
-void inchar(textref v, std::string_view vnam, int iti, int ito, int& ierr) {
-  ierr = 0;
+void inchar(textref v, std::string_view vnam, int iti, int ito) {
   oldprompt(v, vnam, iti, ito, [](textref t) { return t.str(); },
             [v](int iu) {
               std::string line;

@@ -48,7 +48,7 @@ void ival2ind1(int& index, int ivalue, const int* iarray, int ifirst, int ilast,
 
 void typestatus1(std::string_view explain, std::string_view dataname, std::string_view ctypename,
                  int itypeid, int itype, int ntype, int ito, int ilist) {
-  if (ilist == 1) submenuhead(typestatusid.name, typestatusid.version, typestatusid.date);
+  if (ilist == 1) submenuhead(typestatusid);
   if (ilist <= 0 || (ilist >= 2 && ilist <= 4)) sys::wline(ito, {dashes()});
   if (ilist <= 3) {
     std::string title(trimmed(explain));
@@ -70,7 +70,7 @@ void typestatus1(std::string_view explain, std::string_view dataname, std::strin
 
 void typeidresetbox(const procid& who, std::string_view namedata, int id, int id0,
                     std::string_view name0, std::string_view indent) {
-  errorhead(who.name, who.version, who.date);
+  errorhead(who);
   wito({std::string(namedata) + " data id =", fI(id, 4)});
   wito({"NO SUCH DATA TYPE AVALAIBLE"});
   wito({"==> RESETTING TO:"});
@@ -91,7 +91,7 @@ int typeindexof(int id, const procid& who, std::string_view dataname, const char
 
 void typesetrefusedbox(const procid& who, std::string_view initialname,
                        std::string_view finalname) {
-  warninghead(who.name, who.version, who.date);
+  warninghead(who);
   wito({"DATA TYPE SETTING:"});
   wito({"INITIAL DATA TYPE =", trimmed(initialname)});
   wito({"FINAL   DATA TYPE =", trimmed(finalname)});
@@ -103,7 +103,7 @@ void typesetrefusedbox(const procid& who, std::string_view initialname,
 
 void typeextendfailbox(const procid& who, std::string_view initialname,
                        std::string_view finalname) {
-  errorhead(who.name, who.version, who.date);
+  errorhead(who);
   wito({"DATA EXTENSION FAILURE:"});
   wito({"INITIAL DATA TYPE =", trimmed(initialname)});
   wito({"FINAL   DATA TYPE =", trimmed(finalname)});
@@ -112,7 +112,7 @@ void typeextendfailbox(const procid& who, std::string_view initialname,
 }
 
 void typebadmodebox(const procid& who, int intera) {
-  warninghead(who.name, who.version, who.date);
+  warninghead(who);
   wito({"UNKNOWN MODE intera =", fI(intera, 4)});
   wito({"===> NO ACTION"});
   warningtail00();
@@ -130,7 +130,7 @@ void typeselect1(int& itypea, int& itypeida, std::string_view namedata, const ch
   }
   if (intera % 2 != 0) return;
   for (;;) {
-    if (ilista == 1) submenuhead(typeselectid.name, typeselectid.version, typeselectid.date);
+    if (ilista == 1) submenuhead(typeselectid);
     if (iocom.lwito(2)) {
       typestatus1("SELECTED", namedata, entry(nametype, lnametype, itypea), itypeida, itypea, ntype,
                   iocom.ito, 2);
@@ -142,7 +142,7 @@ void typeselect1(int& itypea, int& itypeida, std::string_view namedata, const ch
       menutail();
     }
     int irep = 99;
-    inintegdef(irep, "your choice", 99, ierr);
+    inintegdef(irep, "your choice", 99);
     if (irep == 99) return;
     int k = 0;
     ival2ind1(k, irep, idtype, 0, ntype, ierr);
@@ -159,7 +159,7 @@ void typeselect1(int& itypea, int& itypeida, std::string_view namedata, const ch
 void typemenu(int& k, const procid& who, std::string_view dataname, const char* nametype,
               const int* idtype, int ntype, int lnametype, int icurrent, bool blockshowsk) {
   for (;;) {
-    submenuhead(who.name, who.version, who.date);
+    submenuhead(who);
     if (iocom.lwito(2)) {
       int ib = blockshowsk ? k : icurrent;
       typestatus1("CURRENT", dataname, entry(nametype, lnametype, ib), idtype[ib], ib, ntype,
@@ -168,7 +168,7 @@ void typemenu(int& k, const procid& who, std::string_view dataname, const char* 
     int id = idtype[k];
     typeselect1(k, id, dataname, nametype, idtype, ntype, lnametype, 2, 0);
     if (k >= 0 && k <= ntype) return;
-    warninghead(who.name, who.version, who.date);
+    warninghead(who);
     wito({"OUT OF BOUNDS TYPE INDEX =", fI(k, 4)});
     k = 0;
     wito({"RESET TYPE INDEX         =", fI(k, 4)});

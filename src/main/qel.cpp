@@ -217,7 +217,6 @@ bool dispatch(int& irep) {
   }
   if (irep == 20 || ((irep == 999 || irep == 9999) && iocom.lop)) plend();
   if (irep == 30) plinit(st.plotname, 2);
-  int ierr = 0;
   switch (irep) {
     case 100:
       fsread0(0);
@@ -240,7 +239,7 @@ bool dispatch(int& irep) {
     case 300: fsxsttanalyse(0); break;
     case 310: fsxsttmap(0); break;
     case 999:
-      inintegdef(irep, "999 to confirm quit", 999, ierr);
+      inintegdef(irep, "999 to confirm quit", 999);
       return irep != 999;
     case 9999: return false;
     default: break;
@@ -258,8 +257,8 @@ void qelmain() {
       menubody();
       menutail();
     }
-    int irep = 0, ierr = 0;
-    ininteg1(irep, "your choice", ierr);
+    int irep = 0;
+    ininteg1(irep, "your choice");
     if (!dispatch(irep)) break;
   }
   maintail(progname, progversion, progdate);

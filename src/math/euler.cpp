@@ -57,9 +57,7 @@ void cc2lln_report(int ndat, int i, float x, float y, float z, float n) {
 
 // Texts of one of the two matrix-to-Euler procedures.
 struct verticalnames {
-  const char* name;
-  const char* version;
-  const char* date;
+  procid id;
   const char* axis;   // "Vertical s3"
   const char* elem;   // "se(3,3)"
 };
@@ -72,9 +70,9 @@ void resetvertical(float& cz, int i, const verticalnames& t) {
   const bool severe = up ? cz > onepluseps : cz < -onepluseps;
   cz = up ? 1.0f : -1.0f;
   if (severe) {
-    errorhead(t.name, t.version, t.date);
+    errorhead(t.id);
   } else {
-    warninghead(t.name, t.version, t.date);
+    warninghead(t.id);
   }
   const std::string e = t.elem;
   wito({"data number =", fI(i, 6)});
@@ -196,13 +194,13 @@ void eu2se231(float* se, const float* theta, const float* phi, const float* psi,
 
 void se1232eu(float* theta, float* phi, float* psi, float* se, int ndat, int mdat) {
   (void)mdat;
-  static const verticalnames t{"se1232eu   ", " 2.0", "29-09-2003", "Vertical s3", "se(3,3)"};
+  static const verticalnames t{{"se1232eu   ", " 2.0", "29-09-2003"}, "Vertical s3", "se(3,3)"};
   eulerangles(theta, phi, psi, se, ndat, order123, t);
 }
 
 void se2312eu(float* theta, float* phi, float* psi, float* se, int ndat, int mdat) {
   (void)mdat;
-  static const verticalnames t{"se2312eu   ", " 1.1", "20-04-2009", "Vertical s1", "se(3,1)"};
+  static const verticalnames t{{"se2312eu   ", " 1.1", "20-04-2009"}, "Vertical s1", "se(3,1)"};
   eulerangles(theta, phi, psi, se, ndat, order231, t);
 }
 

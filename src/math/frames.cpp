@@ -41,14 +41,14 @@ void smatab33menu(float* aba) {
     wito({dashes});
     wito({"UPDATE & EXIT ........99"});
     menutail();
-    int irep = 99, ierr = 0;
-    inintegdef(irep, "your choice", 99, ierr);
+    int irep = 99;
+    inintegdef(irep, "your choice", 99);
     if (irep == 99) return;
     if (irep >= 1 && irep <= 9) {
       const int i = (irep - 1) / 3 + 1, j = (irep - 1) % 3 + 1;
       const std::string vnam = "aba(" + std::to_string(i) + "," + std::to_string(j) + ")";
       float v = m33(aba, i, j);
-      inrealdef(v, vnam, v, ierr);
+      inrealdef(v, vnam, v);
       m33(aba, i, j) = v;
       continue;
     }

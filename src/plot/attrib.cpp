@@ -120,8 +120,7 @@ void colorsetter(const colormember& c, int& v, int m) {
     for (int k = 0; k <= plt2blk.ncolor; ++k)
       wito({pltcharblk.colornam(k).str() + sys::repeat('.', 17) + fI(k, 3)});
     menutail();
-    int ierr = 0;
-    inintegvindef(v, "your choice", v, 0, plt2blk.ncolor, ierr);
+    inintegvindef(v, "your choice", v, 0, plt2blk.ncolor);
   }
   if (storemode(m)) field = v;
   else modebox(c.name, m);
@@ -155,8 +154,7 @@ bool sizesequence(const sizemember& s, float& v, int m) {
     menuhead(s.name, s.title);
     wito({s.presentline, num(v)});
     menutail();
-    int ierr = 0;
-    inrealvindef(v, s.prompt, v, s.min, maxsize, ierr);
+    inrealvindef(v, s.prompt, v, s.min, maxsize);
   }
   if (storemode(m)) return true;
   modebox(s.name, m);
@@ -249,8 +247,7 @@ void sfillstyle(int& istylea, int inter) {
     wito({"hollow ....................0"});
     wito({"filled ....................1"});
     menutail();
-    int ierr = 0;
-    inintegvindef(v, "your choice", v, 0, 1, ierr);
+    inintegvindef(v, "your choice", v, 0, 1);
   }
   if (storemode(inter)) plt2blk.ifillstyle = v;
   else modebox(name, inter);
@@ -293,8 +290,7 @@ void stextangle(float& angledega, int inter) {
     wito({"currently stored   :", realfull(plt2blk.txtangle, 8, 3)});
     wito({"suggested new value:", realfull(v, 8, 3)});
     menutail();
-    int ierr = 0;
-    inrealdef(v, "text angle in degrees", v, ierr);
+    inrealdef(v, "text angle in degrees", v);
   }
   if (storemode(inter)) plt2blk.txtangle = v;
   else modebox(name, inter);
@@ -322,8 +318,7 @@ void stextalign(int& justa, int inter) {
     wito({"currently stored   :", fI(plt2blk.itxtjust, 6)});
     wito({"suggested new value:", fI(v, 6)});
     menutail();
-    int ierr = 0;
-    inintegvindef(v, "value of just", v, -maxjust, maxjust, ierr);
+    inintegvindef(v, "value of just", v, -maxjust, maxjust);
   }
   if (!storemode(inter)) {
     modebox(name, inter);
@@ -349,8 +344,7 @@ void stextfont(int& ifonta, int inter) {
     wito({"present value.............. ", fI(v, 6)});
     for (std::string_view l : fontlines) wito({l});
     menutail();
-    int ierr = 0;
-    inintegvindef(v, "your choice", v, 1, maxpsfont, ierr);
+    inintegvindef(v, "your choice", v, 1, maxpsfont);
   }
   const bool known = v >= 1 && v <= maxpsfont;
   if (storemode(inter) && known) {

@@ -129,9 +129,9 @@ bool numbermenu(int& nc) {
     wito({"CANCEL AND EXIT ...............98"});
     wito({"UPDATE AND EXIT ...............99"});
     menutail();
-    int irep = 0, ierr = 0;
-    inintegdef(irep, "your choice", 99, ierr);
-    if (irep == 10) inintegvindef(nc, "new nb of colors", nc, 1, maxcolor, ierr);
+    int irep = 0;
+    inintegdef(irep, "your choice", 99);
+    if (irep == 10) inintegvindef(nc, "new nb of colors", nc, 1, maxcolor);
     else if (irep == 98) return false;
     else if (irep == 99) return true;
   }
@@ -161,19 +161,19 @@ bool entrymenu(int& ic, textref nm, float& r, float& g, float& b) {
     wito({"CANCEL AND EXIT ...............98"});
     wito({"UPDATE AND EXIT ...............99"});
     menutail();
-    int irep = 0, ierr = 0;
-    inintegdef(irep, "your choice", 99, ierr);
+    int irep = 0;
+    inintegdef(irep, "your choice", 99);
     switch (irep) {
-      case 10: inintegvindef(ic, "new color index", ic, 1, plt2blk.ncolor, ierr); break;
+      case 10: inintegvindef(ic, "new color index", ic, 1, plt2blk.ncolor); break;
       case 20: {
         const std::string old = nm.str();
-        inchardef(nm, "new color name", old, ierr);
+        inchardef(nm, "new color name", old);
         break;
       }
       case 30:
-        inrealvindef(r, "red component (%)", r, 0.0f, 100.0f, ierr);
-        inrealvindef(g, "green component (%)", g, 0.0f, 100.0f, ierr);
-        inrealvindef(b, "blue component (%)", b, 0.0f, 100.0f, ierr);
+        inrealvindef(r, "red component (%)", r, 0.0f, 100.0f);
+        inrealvindef(g, "green component (%)", g, 0.0f, 100.0f);
+        inrealvindef(b, "blue component (%)", b, 0.0f, 100.0f);
         break;
       case 98: return false;
       case 99: return true;
@@ -285,15 +285,15 @@ void scolortable(int intera) {
   ftext<80> fname;
   for (;;) {
     tablemenu();
-    int irep = 0, ierr = 0;
-    inintegdef(irep, "your choice", 99, ierr);
+    int irep = 0;
+    inintegdef(irep, "your choice", 99);
     if (irep == 99) return;
     if (irep == 100) {
       int nc = 0;
       scolornb(nc, 2);
     } else if (irep == 200) {
       int ic = 0;
-      inintegvin1(ic, "index of color to modify", 0, plt2blk.ncolor, ierr);
+      inintegvin1(ic, "index of color to modify", 0, plt2blk.ncolor);
       ftext<namereadlen> nm;
       float r = 0.0f, g = 0.0f, b = 0.0f;
       scolorrgb(ic, nm, r, g, b, 2);

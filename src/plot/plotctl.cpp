@@ -70,8 +70,8 @@ void newpage() {
   wito({"close the window / file and open a new one .1"});
   wito({"append to the current window / file ........2"});
   menutail();
-  int irep = 0, ierr = 0;
-  inintegvindef(irep, "your choice", 0, 0, 2, ierr);
+  int irep = 0;
+  inintegvindef(irep, "your choice", 0, 0, 2);
   if (irep == 0) {
     intnewpage();
   } else if (irep == 1) {

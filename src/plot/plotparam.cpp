@@ -126,8 +126,8 @@ void colorlisting(int sub) {
     wito({colorlistrow(ic, cname.view().substr(0, 10))});
   }
   wito({dashes()});
-  int ic = 0, ierr = 0;
-  inintegvin1(ic, "index of color to modify", 1, n, ierr);
+  int ic = 0;
+  inintegvin1(ic, "index of color to modify", 1, n);
   scolorrgb(ic, cname, r, g, b, sub);
 }
 
@@ -163,11 +163,11 @@ void splotparam2(int intera) {
   for (;;) {
     submenuhead(name, version, date);
     if (iocom.lwito(2)) menulines(stored);
-    int irep = 0, ierr = 0;
-    inintegdef(irep, "your choice", 99, ierr);
+    int irep = 0;
+    inintegdef(irep, "your choice", 99);
     if (irep == 99) return;
     if (irep == 1) {
-      inlogicdef(stored, "whether to use current(1) or initial(0) parameters", stored, ierr);
+      inlogicdef(stored, "whether to use current(1) or initial(0) parameters", stored);
       sub = stored ? 2 : 4;
     } else if (irep == 51) {
       colorlisting(sub);

@@ -150,19 +150,18 @@ void showsettings(const settings& s) {
 }
 
 void updatesettings(settings& s) {
-  int ierr = 0;
   submenuhead("intplinit", psversion, psdate);
   wito({"       Updating Default Settings:      "});
   wito({repeat('-', 39)});
-  inlogicdef(s.overlay, "(vendra) Is this an overlay?", s.overlay, ierr);
-  inintegdef(s.copies, "(vendra) number of copies:", s.copies, ierr);
+  inlogicdef(s.overlay, "(vendra) Is this an overlay?", s.overlay);
+  inintegdef(s.copies, "(vendra) number of copies:", s.copies);
   for (;;) {
     wito({"Page orientation...Command"});
     wito({"Portrait.................P"});
     wito({"Landscape US Letter....LUS"});
     wito({"Landscape A4...........LA4"});
     ftext<80> ans;
-    inchardef(ans, "(vendra) command", s.sys.view(), ierr);
+    inchardef(ans, "(vendra) command", s.sys.view());
     std::string_view a3 = ans.view().substr(0, 3);
     if (a3 == "LUS" || a3 == "lus") { s.sys = "LUS"; break; }
     if (a3 == "LA4" || a3 == "la4") { s.sys = "LA4"; break; }
@@ -171,7 +170,7 @@ void updatesettings(settings& s) {
   }
   wito({"choose Postscript type"});
   for (int i = 1; i <= 3; ++i) wito({typefield(i), fI(i, 3)});
-  inintegvindef(s.ips, "your choice", s.ips, 1, 3, ierr);
+  inintegvindef(s.ips, "your choice", s.ips, 1, 3);
 }
 
 void fillfonts(int ips) {
@@ -268,8 +267,7 @@ void intplinit(textref pfile, int intera) {
   if (iocom.lwito(2)) showsettings(s);
   menutail();
   bool usedefault = true;
-  int ierr = 0;
-  inlogicdef(usedefault, "(vendra) Use default settings", true, ierr);
+  inlogicdef(usedefault, "(vendra) Use default settings", true);
   if (!usedefault) updatesettings(s);
   if (!usedefault || !wasread) writesettings(s);
   psparams.sys = s.sys;
@@ -302,8 +300,7 @@ void intplend() {
   submenuhead("plend", psversion, psdate);
   if (iocom.lwito(2)) wito({"Ready to close the PostScript plot file"});
   ftext<80> ans;
-  int ierr = 0;
-  inchar1(ans, "CR = Return to close the PostScript file", ierr);
+  inchar1(ans, "CR = Return to close the PostScript file");
   const std::string name = sys::uname(psparams.lun);
   if (!psend()) cannotwrite("plend", name, "==> the plot file is incomplete");
   wito({"The PostScript plot file is closed"});

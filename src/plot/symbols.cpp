@@ -242,8 +242,7 @@ void ssymboltype(int& isymba, int intera) {
       if (!listonly) menutail();
     }
     if (listonly) return;
-    int ierr = 0;
-    inintegdef(isymba, "symbol number", isymba, ierr);
+    inintegdef(isymba, "symbol number", isymba);
   }
   if (intera >= 0 && intera <= 5) {
     plt2blk.isymbtype = isymba;
@@ -276,8 +275,7 @@ void ssymbolsize(float& sizecma, int intera) {
       wito({"ready to  store  size =", fF(sizecma, 8, 3)});
       menutail();
     }
-    int ierr = 0;
-    inrealdef(sizecma, "symbol size in cm", sizecma, ierr);
+    inrealdef(sizecma, "symbol size in cm", sizecma);
   }
   if (intera >= 0 && intera <= 5) {
     plt2blk.symbsize = sizecma;

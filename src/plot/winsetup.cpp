@@ -31,15 +31,13 @@ std::string w7(float v) { return sys::fF(v, 7, 3); }
 // The "alter?" question; true when the user wants to edit.
 bool askalter() {
   bool alter = false;
-  int ierr = 0;
-  inlogicdef(alter, "Do you want to alter this", false, ierr);
+  inlogicdef(alter, "Do you want to alter this", false);
   return alter;
 }
 
 // Real prompts in order, each offering the current value as default.
 void askreals(std::initializer_list<std::pair<std::string_view, float*>> vals) {
-  int ierr = 0;
-  for (const auto& [name, v] : vals) inrealdef(*v, name, *v, ierr);
+  for (const auto& [name, v] : vals) inrealdef(*v, name, *v);
 }
 
 void windowpicture(float xcm0, float ycm0, float xlcm, float ylcm, float xumin, float xumax,
@@ -132,8 +130,7 @@ void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
   if (!askalter()) return;
   askreals({{"xumin", &xumin}, {"xumax", &xumax}, {"yumin", &yumin}, {"yumax", &yumax},
             {"xcm0", &xcm0}, {"ycm0", &ycm0}, {"xlcm", &xlcm}, {"ylcm", &ylcm}});
-  int ierr = 0;
-  inintegvindef(ixy, "Whether X scale = Y scale (0/1) ?", ixy, 0, 1, ierr);
+  inintegvindef(ixy, "Whether X scale = Y scale (0/1) ?", ixy, 0, 1);
 }
 
 void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy) {

@@ -172,7 +172,7 @@ void stttype(int& idtypstta, int intera) {
       k = b.itypstt;
       break;
     case 4: case 5:
-      submenuhead(sttid.name, sttid.version, sttid.date);
+      submenuhead(sttid);
       wito({"INITIALIZING STRESS TENSOR DATA TYPE"});
       menutail();
       for (int i = 0; i <= ntypsttbuilt; ++i) {

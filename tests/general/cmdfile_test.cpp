@@ -32,8 +32,8 @@ int count(const std::string& out, const std::string& s) {
 bool has(const std::string& out, const std::string& s) { return out.find(s) != std::string::npos; }
 
 int ask() {
-  int v = 0, ierr = 0;
-  inintegdef(v, "value", -1, ierr);
+  int v = 0;
+  inintegdef(v, "value", -1);
   return v;
 }
 
@@ -98,8 +98,8 @@ TEST(Cmdfile, TheNameGivenIsTheNextDefaultAndAFailedOpenAsksAgain) {
   EXPECT_TRUE(has(out, " Default = " + dir.file("missing.txt") + "\n"));
   EXPECT_TRUE(iocom.locom);
   // The command file itself gives the keyboard back.
-  int irep = 0, ierr = 0;
-  inintegdef(irep, "your choice", 99, ierr);
+  int irep = 0;
+  inintegdef(irep, "your choice", 99);
   EXPECT_EQ(irep, 5000);
   altsio(unit, name, irep, 0);
   EXPECT_EQ(irep, 5002);

@@ -24,9 +24,8 @@ const std::string dots = " " + std::string(42, '.');
 int askint(const std::string& input, std::string* out = nullptr) {
   qeltest::resetconsole();
   console con(input);
-  int iv = -1, ierr = 9;
-  inintegdef(iv, "  value  ", 99, ierr);
-  EXPECT_EQ(ierr, 0);
+  int iv = -1;
+  inintegdef(iv, "  value  ", 99);
   if (out) *out = con.out();
   return iv;
 }
@@ -61,11 +60,11 @@ TEST(ValuePrompts, LevelTwoOff) {
   qeltest::resetconsole();
   iocom.lwito(2) = false;
   console con("\n7\n");
-  int iv = 0, ierr = 0;
-  inintegdef(iv, "n", 3, ierr);
+  int iv = 0;
+  inintegdef(iv, "n", 3);
   EXPECT_EQ(con.out(), " Enter n\n New value =             3\n");
   con.clear();
-  inintegvindef(iv, "n", 3, 1, 100, ierr);
+  inintegvindef(iv, "n", 3, 1, 100);
   EXPECT_EQ(con.out(), " Enter n\n inside  [1,100]\n New value =             7\n");
   qeltest::resetconsole();
 }
@@ -73,8 +72,8 @@ TEST(ValuePrompts, LevelTwoOff) {
 TEST(ValuePrompts, IntegerRange) {
   qeltest::resetconsole();
   console con("6\n\n5\n");
-  int iv = 0, ierr = 0;
-  inintegvindef(iv, "k", 0, -5, 5, ierr);
+  int iv = 0;
+  inintegvindef(iv, "k", 0, -5, 5);
   EXPECT_EQ(iv, 5);
   const std::string out = con.out();
   EXPECT_TRUE(has(out, " Enter k\n inside  [-5,5]\n or return"));
@@ -86,8 +85,8 @@ TEST(ValuePrompts, IntegerRange) {
 TEST(ValuePrompts, DefaultOutsideTheRangeIsRefused) {
   qeltest::resetconsole();
   console con("\n\n\n\n2\n");
-  int iv = 0, ierr = 0;
-  inintegvindef(iv, "k", 9, 1, 3, ierr);
+  int iv = 0;
+  inintegvindef(iv, "k", 9, 1, 3);
   EXPECT_EQ(iv, 2);
   EXPECT_EQ(countsub(con.out(), " outside [1,3]\n"), 2);
 }
@@ -95,11 +94,11 @@ TEST(ValuePrompts, DefaultOutsideTheRangeIsRefused) {
 TEST(ValuePrompts, NoDefaultPassesOverEmptyLines) {
   qeltest::resetconsole();
   console con("\n\n  \n4 5\n0\n\n2\n");
-  int iv = 0, ierr = 0;
-  ininteg1(iv, "k", ierr);
+  int iv = 0;
+  ininteg1(iv, "k");
   EXPECT_EQ(iv, 4);
   EXPECT_EQ(countsub(con.out(), "Enter k"), 1);
-  inintegvin1(iv, "k", 1, 2, ierr);   // the empty line is the refusal's pause
+  inintegvin1(iv, "k", 1, 2);   // the empty line is the refusal's pause
   EXPECT_EQ(iv, 2);
   EXPECT_TRUE(has(con.out(), " k =            0\n outside [1,2]\n"));
   EXPECT_FALSE(has(con.out(), "Default"));
@@ -109,15 +108,14 @@ TEST(ValuePrompts, Reals) {
   qeltest::resetconsole();
   console con("\n2.5e1\nnan\n\n1.5\n\n1\n");
   float v = 0.f;
-  int ierr = 0;
-  inrealdef(v, "r", 0.5f, ierr);
+  inrealdef(v, "r", 0.5f);
   EXPECT_EQ(v, 0.5f);
   EXPECT_TRUE(has(con.out(), " Default = 0.500000    \n New value =  0.500000    \n"));
-  inrealdef(v, "r", 0.5f, ierr);
+  inrealdef(v, "r", 0.5f);
   EXPECT_EQ(v, 25.f);
   v = 0.5f;
   con.clear();
-  inrealvindef(v, "r", v, 0.f, 1.f, ierr);   // NaN unreadable, 1.5 refused, 1 taken
+  inrealvindef(v, "r", v, 0.f, 1.f);   // NaN unreadable, 1.5 refused, 1 taken
   EXPECT_EQ(v, 1.f);
   const std::string out = con.out();
   EXPECT_TRUE(has(out, " Enter r\n inside  [ 0.000, 1.000]\n or return for default value\n"
@@ -143,8 +141,7 @@ TEST(ValuePrompts, RealBoundLayouts) {
     qeltest::resetconsole();
     console con("\n");
     float v = r.vdef;
-    int ierr = 0;
-    inrealvindef(v, "r", v, r.vmin, r.vmax, ierr);
+    inrealvindef(v, "r", v, r.vmin, r.vmax);
     EXPECT_TRUE(has(con.out(), std::string(" inside  ") + r.range + "\n")) << con.out();
     EXPECT_TRUE(has(con.out(), std::string(" Default = ") + r.deflt + "\n")) << con.out();
   }
@@ -154,19 +151,18 @@ TEST(ValuePrompts, Texts) {
   qeltest::resetconsole();
   console con("\n  my file  \nname with blanks\n\n");
   ftext<12> t;
-  int ierr = 0;
-  inchardef(t, "file", "  data.txt", ierr);
+  inchardef(t, "file", "  data.txt");
   EXPECT_EQ(t.str(), "  data.txt  ");
   EXPECT_TRUE(has(con.out(), " Default = data.txt\n ichar =  32 => use default value\n"
                              " New value =   data.txt  \n"));
   con.clear();
-  inchardef(t, "file", "x", ierr);   // a leading blank takes the default
+  inchardef(t, "file", "x");   // a leading blank takes the default
   EXPECT_EQ(t.trim(), "x");
-  inchardef(t, "file", "x", ierr);
+  inchardef(t, "file", "x");
   EXPECT_EQ(t.str(), "name with bl");
   con.clear();
   t = "old";
-  inchar1(t, "title", ierr);
+  inchar1(t, "title");
   EXPECT_EQ(t.str(), std::string(12, ' '));
   EXPECT_EQ(con.out(), dots + "\n Enter title\n New value = " + std::string(12, ' ') + "\n" + dots + "\n");
 }
@@ -180,10 +176,8 @@ TEST(YesNo, Answers) {
     qeltest::resetconsole();
     console con(r.input);
     bool l = !r.want;
-    int ierr = 9;
-    inlogicdef(l, "close output file   ", r.def, ierr);
+    inlogicdef(l, "close output file   ", r.def);
     EXPECT_EQ(l, r.want) << r.input;
-    EXPECT_EQ(ierr, 0);
   }
 }
 
@@ -191,8 +185,7 @@ TEST(YesNo, Dialogue) {
   qeltest::resetconsole();
   console con("h\nx\n\n\n");
   bool l = true;
-  int ierr = 0;
-  inlogicdef(l, "close output file   ", false, ierr);
+  inlogicdef(l, "close output file   ", false);
   EXPECT_FALSE(l);
   const std::string out = con.out();
   const std::string ask = dots + "\n close output file ?\n Enter (0/1)(n/y)(N/Y)\n"
@@ -211,12 +204,11 @@ TEST(YesNo, LevelTwoOff) {
   iocom.lwito(2) = false;
   console con("y\n");
   bool l = false;
-  int ierr = 0;
-  inlogicdef(l, "go", false, ierr);
+  inlogicdef(l, "go", false);
   EXPECT_EQ(con.out(), " go ?\n New value =  Yes\n");
   con.clear();
   con.feed("2\n\n\n");
-  inlogicdef2(l, "STOP", true, 5, 6, ierr);   // every line at every level, dots once
+  inlogicdef2(l, "STOP", true, 5, 6);   // every line at every level, dots once
   EXPECT_TRUE(l);
   const std::string out = con.out();
   EXPECT_EQ(countsub(out, dots), 2);
@@ -230,13 +222,13 @@ TEST(OlderPrompts, IntegerWithoutEcho) {
   qeltest::resetconsole();
   iocom.lwito(2) = false;
   console con("\nabc\n\n4\n");
-  int iv = 0, ierr = 0;
-  inintegdefnp(iv, "number of points   ", 12, ierr);
+  int iv = 0;
+  inintegdefnp(iv, "number of points   ", 12);
   EXPECT_EQ(iv, 12);
   EXPECT_EQ(con.out(), dots + "\n Enter number of points   \n or return for default value\n"
                               " Default =           12\n" + dots + "\n");
   con.clear();
-  inintegdefnp(iv, "n", 12, ierr);
+  inintegdefnp(iv, "n", 12);
   EXPECT_EQ(iv, 4);
   const std::string out = con.out();
   EXPECT_EQ(countsub(out, dots), 2);
@@ -251,8 +243,8 @@ TEST(OlderPrompts, CurrentValueAndBoxWithoutPause) {
   qeltest::resetconsole();
   const std::string colons = " " + std::string(35, ':');
   console con("abc\n\n7\n");
-  int iv = 3, ierr = 0;
-  ininteg(iv, "count", 5, 6, ierr);
+  int iv = 3;
+  ininteg(iv, "count", 5, 6);
   EXPECT_EQ(iv, 7);
   const std::string stars = " " + std::string(35, '*');
   EXPECT_EQ(con.out(), colons + "\n Enter count\n Current   =            3\n" + stars +
@@ -264,44 +256,44 @@ TEST(OlderPrompts, CurrentValueAndBoxWithoutPause) {
   con.clear();
   con.feed("\n");
   ftext<6> t("abc");
-  inchar(t, "name", 5, 6, ierr);
+  inchar(t, "name", 5, 6);
   EXPECT_EQ(t.str(), "      ");
   EXPECT_TRUE(has(con.out(), " Current   = abc   \n New value =       \n"));
   con.clear();
   con.feed("1\n");
   float v = 2.5f;
-  inreal(v, "r", 5, 6, ierr);
+  inreal(v, "r", 5, 6);
   EXPECT_TRUE(has(con.out(), " Current   =        2.500000\n"));
   con.clear();
   con.feed("1\n");
   v = 1e8f;
-  inreal(v, "r", 5, 6, ierr);
+  inreal(v, "r", 5, 6);
   EXPECT_TRUE(has(con.out(), " Current   = ***************\n"));
 }
 
 TEST(EndOfInput, EveryPromptStopsOnAnExhaustedKeyboard) {
   ftext<10> t;
   float v = 0.f;
-  int iv = 0, ierr = 0;
+  int iv = 0;
   bool l = false;
   // Each prompt with no input, and with an answer that leads to a pause or to
   // further lines that never come.
   struct row { std::function<void()> ask; const char* more; };
   const row rows[] = {
-      {[&] { inintegdef(iv, "n", 1, ierr); }, "abc\n"},
-      {[&] { ininteg1(iv, "n", ierr); }, "\n\n"},
-      {[&] { inintegvindef(iv, "n", 1, 0, 2, ierr); }, "7\n"},
-      {[&] { inintegvin1(iv, "n", 0, 2, ierr); }, "7\n"},
-      {[&] { inrealdef(v, "r", 1.f, ierr); }, "x\n"},
-      {[&] { inrealvindef(v, "r", 1.f, 0.f, 2.f, ierr); }, "3\n"},
-      {[&] { inchardef(t, "t", "d", ierr); }, ""},
-      {[&] { inchar1(t, "t", ierr); }, ""},
-      {[&] { inlogicdef(l, "q", true, ierr); }, "h\n"},
-      {[&] { inlogicdef2(l, "q", true, 5, 6, ierr); }, "x\n"},
-      {[&] { inintegdefnp(iv, "n", 1, ierr); }, "abc\n"},
-      {[&] { inreal(v, "r", 5, 6, ierr); }, "abc\n\n"},
-      {[&] { ininteg(iv, "n", 5, 6, ierr); }, "1.5\n"},
-      {[&] { inchar(t, "t", 5, 6, ierr); }, ""},
+      {[&] { inintegdef(iv, "n", 1); }, "abc\n"},
+      {[&] { ininteg1(iv, "n"); }, "\n\n"},
+      {[&] { inintegvindef(iv, "n", 1, 0, 2); }, "7\n"},
+      {[&] { inintegvin1(iv, "n", 0, 2); }, "7\n"},
+      {[&] { inrealdef(v, "r", 1.f); }, "x\n"},
+      {[&] { inrealvindef(v, "r", 1.f, 0.f, 2.f); }, "3\n"},
+      {[&] { inchardef(t, "t", "d"); }, ""},
+      {[&] { inchar1(t, "t"); }, ""},
+      {[&] { inlogicdef(l, "q", true); }, "h\n"},
+      {[&] { inlogicdef2(l, "q", true, 5, 6); }, "x\n"},
+      {[&] { inintegdefnp(iv, "n", 1); }, "abc\n"},
+      {[&] { inreal(v, "r", 5, 6); }, "abc\n\n"},
+      {[&] { ininteg(iv, "n", 5, 6); }, "1.5\n"},
+      {[&] { inchar(t, "t", 5, 6); }, ""},
   };
   for (const auto& r : rows) {
     for (const char* input : {"", r.more}) {
@@ -324,8 +316,8 @@ TEST(EndOfInput, CommandFileEndAsksAgainFromTheKeyboard) {
   qeltest::resetconsole();
   console con("8\n");
   ASSERT_TRUE(qeltest::usecmdfile(dir.file("cmd"), "\n"));
-  int iv = 0, ierr = 0;
-  ininteg1(iv, "k", ierr);   // the file holds only an empty line, then ends
+  int iv = 0;
+  ininteg1(iv, "k");   // the file holds only an empty line, then ends
   EXPECT_EQ(iv, 8);
   EXPECT_EQ(iocom.iti, 5);
   EXPECT_FALSE(iocom.locom);
@@ -338,8 +330,8 @@ void promptonemptykeyboard() {
   qeltest::resetconsole();
   console con("");
   sys::setexithandler(nullptr);
-  int iv = 0, ierr = 0;
-  inintegdef(iv, "n", 1, ierr);
+  int iv = 0;
+  inintegdef(iv, "n", 1);
 }
 }  // namespace
 
@@ -352,8 +344,7 @@ TEST(ValuePrompts, DefaultThatIsNotANumberIsRefused) {
   qeltest::resetconsole();
   console con("\n\n0.5\n");
   float v = std::nanf("");
-  int ierr = 0;
-  inrealvindef(v, "r", v, 0.f, 1.f, ierr);
+  inrealvindef(v, "r", v, 0.f, 1.f);
   EXPECT_EQ(v, 0.5f);
   EXPECT_TRUE(has(con.out(), " r =          NaN\n outside [ 0.000, 1.000]\n"));
 }

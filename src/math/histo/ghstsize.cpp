@@ -14,7 +14,7 @@ constexpr hstid id{"ghstsize", " 3.4", "03-09-2009"};
 void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihisto) {
   auto& h = blkhst8;
   if (!hstnbok(ihisto)) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstnblines(hstnborder::maxcurnb, ihisto);
     ihisto = h.nhst0;
     hstline({"==> RESET histogram nb =", hsti3(ihisto)});

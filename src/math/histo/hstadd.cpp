@@ -18,8 +18,8 @@ enum class endbox { lowreject, lowwarn, highwarn, highreject };
 void report(endbox b, int ihisto, float bound, float v) {
   const bool reject = b == endbox::lowreject || b == endbox::highreject;
   const bool low = b == endbox::lowreject || b == endbox::lowwarn;
-  if (reject) errorhead(id.name, id.version, id.date);
-  else warninghead(id.name, id.version, id.date);
+  if (reject) errorhead(id);
+  else warninghead(id);
   switch (b) {
     case endbox::lowreject: hstline({"VALUE BELOW LOWEST HISTOGRAM BIN"}); break;
     case endbox::lowwarn: hstline({"Value below lowest histogram bin"}); break;

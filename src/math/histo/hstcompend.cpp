@@ -30,7 +30,7 @@ void hstcompend(int ihisto) {
   if (h.ntothst0(ihisto) > 0) {
     h.avghst0(ihisto) = h.sumhst0(ihisto) / static_cast<float>(h.ntothst0(ihisto));
   } else {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstline({"histogram nb           =", hsti3(ihisto)});
     hstline({"nb of retained data    =", hsti3(h.ntothst0(ihisto))});
     hstline({"nb of rejected data    =", hsti3(h.nrejhst0(ihisto))});

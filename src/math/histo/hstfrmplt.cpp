@@ -181,7 +181,7 @@ void hstfrmplt(int& ihisto) {
   } else if (itype >= 2 && itype <= 9) {
     roseframe(ihisto, ytick);
   } else {
-    warninghead(id.name, id.version, id.date);
+    warninghead(id);
     hstline({"plot type =", hsti3(itype)});
     hstline({"is outside [", hsti3(1), ",", hsti3(9), "]"});
     hstline({"==> NO ACTION"});

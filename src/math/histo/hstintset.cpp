@@ -9,7 +9,7 @@ namespace {
 
 void badvalue(const hstintsetting& s, int v, bool answer) {
   const hstid& id = s.menu.id;
-  warninghead(id.name, id.version, id.date);
+  warninghead(id);
   hstline({s.valname, hsti3(v)});
   s.outside(v, answer);
   if (answer) hstline({"==> NO ACTION"});

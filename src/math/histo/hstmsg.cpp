@@ -24,8 +24,8 @@ bool hstlevel2() { return iocom.lwito(2); }
 bool hsteven(int mode) { return mode % 2 == 0; }
 
 int hstchoice() {
-  int irep = 99, ierr = 0;
-  inintegdef(irep, "your choice", irep, ierr);
+  int irep = 99;
+  inintegdef(irep, "your choice", irep);
   return irep;
 }
 
@@ -47,14 +47,14 @@ void hstnblines(hstnborder o, int ihisto) {
 }
 
 void hstnbreport(const hstid& id, hstnborder o, int ihisto, std::string_view last) {
-  errorhead(id.name, id.version, id.date);
+  errorhead(id);
   hstnblines(o, ihisto);
   hstline({last});
   errortail00();
 }
 
 void hstnbfallback(const hstid& id, int& ihisto, int& mode, bool withxind) {
-  errorhead(id.name, id.version, id.date);
+  errorhead(id);
   hstnblines(hstnborder::nbcurmax, ihisto);
   int nb = blkhst8.nhst0 + 1;
   shstnb(nb, 0);
@@ -70,7 +70,7 @@ void hstnbfallback(const hstid& id, int& ihisto, int& mode, bool withxind) {
 
 void hstswitchcheck(const hstid& id, int& imodifa, int ihisto) {
   if (imodifa >= hstimodifmin && imodifa <= hstimodifmax) return;
-  errorhead(id.name, id.version, id.date);
+  errorhead(id);
   hstline({"maximum number of histograms =", hsti3(mhst0)});
   hstline({"current number of histograms =", hsti3(blkhst8.nhst0)});
   if (ihisto != 0) {
@@ -88,7 +88,7 @@ void hstswitchcheck(const hstid& id, int& imodifa, int ihisto) {
 
 int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,
                   std::span<const std::string_view> choices) {
-  submenuhead(m.id.name, m.id.version, m.id.date);
+  submenuhead(m.id);
   if (hstlevel2()) {
     hstrule43();
     hstline({m.title});
@@ -111,7 +111,7 @@ int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,
 void hstvaluemenu(const hstid& id, const std::function<void()>& body, std::string_view choose,
                   std::string_view vnam, int& value, int lo, int hi) {
   for (;;) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     if (hstlevel2()) {
       body();
       hstline({choose});
@@ -122,8 +122,7 @@ void hstvaluemenu(const hstid& id, const std::function<void()>& body, std::strin
     const int irep = hstchoice();
     if (irep == 99) return;
     if (irep == 100) {
-      int ierr = 0;
-      inintegvindef(value, vnam, value, lo, hi, ierr);
+      inintegvindef(value, vnam, value, lo, hi);
     }
   }
 }
@@ -134,9 +133,8 @@ void hstyeditlines(float ymin, float ymax) {
 }
 
 bool hstyeditanswer(int irep, float& ymin, float& ymax) {
-  int ierr = 0;
-  if (irep == 100) inrealdef(ymax, "y axis max value", ymax, ierr);
-  else if (irep == 200) inrealdef(ymin, "y axis min value", ymin, ierr);
+  if (irep == 100) inrealdef(ymax, "y axis max value", ymax);
+  else if (irep == 200) inrealdef(ymin, "y axis min value", ymin);
   return irep == 100 || irep == 200;
 }
 

@@ -133,7 +133,7 @@ void hstvalplt(int& ihisto) {
   const int ix = h.ixhst0(ihisto);
   int i1 = 0;
   if (h.ipltypehst0(ihisto) < 1 || h.ipltypehst0(ihisto) > 9) {
-    warninghead(id.name, id.version, id.date);
+    warninghead(id);
     hstline({"Plot type =", hsti3(h.ipltypehst0(ihisto))});
     hstline({"is outside [", hsti3(1), ",", hsti3(9), "]"});
     shstplotype(i1, ihisto, 5);
@@ -143,7 +143,7 @@ void hstvalplt(int& ihisto) {
   const int itype = h.ipltypehst0(ihisto);
   const hstorient o = hstorientof(itype);
   if (!validstyle(h.iplstylehst0(ihisto))) {
-    warninghead(id.name, id.version, id.date);
+    warninghead(id);
     hstline({"Plot style =", hsti3(h.iplstylehst0(ihisto))});
     hstline({"is outside [", hsti3(0), ",", hsti3(1), "]U[", hsti3(10), ",", hsti3(12), "]"});
     shstplotstyle(i1, ihisto, 5);

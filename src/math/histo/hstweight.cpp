@@ -20,7 +20,7 @@ namespace {
 constexpr hstid id{"hstweight", " 3.1", "03-09-2009"};
 constexpr std::string_view exiting = "==> EXITING WITHOUT ACTION";
 
-void boxopen() { errorhead(id.name, id.version, id.date); }
+void boxopen() { errorhead(id); }
 void boxclose() {
   hstline({exiting});
   errortail00();

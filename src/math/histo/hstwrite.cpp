@@ -93,7 +93,7 @@ void listing(int iout1, int ih1, int ih2) {
 void checkrange(int& ihisto1, int& ihisto2) {
   const int n = blkhst8.nhst0;
   if (ihisto1 < 1 || ihisto1 > n) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstline({"maximum number of histograms =", hsti3(mhst0)});
     hstline({"current number of histograms =", hsti3(n)});
     hstline({"histogram init nb            =", hsti3(ihisto1)});
@@ -103,7 +103,7 @@ void checkrange(int& ihisto1, int& ihisto2) {
     errortail00();
   }
   if (ihisto1 > ihisto2) {
-    warninghead(id.name, id.version, id.date);
+    warninghead(id);
     hstline({"maximum number of histograms =", hsti3(mhst0)});
     hstline({"current number of histograms =", hsti3(n)});
     hstline({"histogram init nb            =", hsti3(ihisto1)});
@@ -111,7 +111,7 @@ void checkrange(int& ihisto1, int& ihisto2) {
     hstline({"Final < Initial ==> NO OUTPUT "});
     warningtail00();
   } else if (ihisto2 > n) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstline({"maximum number of histograms =", hsti3(mhst0)});
     hstline({"current number of histograms =", hsti3(n)});
     hstline({"histogram final nb           =", hsti3(ihisto2)});
@@ -125,7 +125,7 @@ void checkrange(int& ihisto1, int& ihisto2) {
 void menu(int iout1, int& ihisto1, int& ihisto2) {
   int idef = 100;
   for (;;) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     hstrule43();
     hstline({"READY TO WRITE HISTOGRAMS TO FILE"});
     hstline({"Current histogram set up ..10"});
@@ -135,8 +135,8 @@ void menu(int iout1, int& ihisto1, int& ihisto2) {
     hstline({"WRITE ....................100"});
     hstline({"EXIT ......................99"});
     menutail();
-    int irep = idef, ierr = 0;
-    inintegdef(irep, "your choice", idef, ierr);
+    int irep = idef;
+    inintegdef(irep, "your choice", idef);
     idef = irep;
     switch (irep) {
       case 99: return;
@@ -146,10 +146,10 @@ void menu(int iout1, int& ihisto1, int& ihisto2) {
         break;
       }
       case 11:
-        inintegvindef(ihisto1, "initial histogram to write", ihisto1, 1, blkhst8.nhst0, ierr);
+        inintegvindef(ihisto1, "initial histogram to write", ihisto1, 1, blkhst8.nhst0);
         break;
       case 12:
-        inintegvindef(ihisto2, "final histogram to write", ihisto2, ihisto1, blkhst8.nhst0, ierr);
+        inintegvindef(ihisto2, "final histogram to write", ihisto2, ihisto1, blkhst8.nhst0);
         break;
       case 100:
         listing(iout1, ihisto1, ihisto2);

@@ -72,7 +72,7 @@ void opensetting(int code, int ihisto, int mode) {
 
 // Modes 4 and 5: every setting back to its default, in this order.
 void initialise(int ihisto, int mode) {
-  submenuhead(id.name, id.version, id.date);
+  submenuhead(id);
   hstline({"INITIALISING HISTOGRAM NB:", hsti3(ihisto)});
   for (int code : {100, 110, 200, 220, 300, 310, 320}) opensetting(code, ihisto, mode);
   for (int l = 1; l <= mlabelhst0; ++l) opensetting(labelcode0 + l, ihisto, mode);
@@ -163,7 +163,7 @@ void shst1(int ihisto, int& imodifa, int intera) {
   if (intera == 4 || intera == 5) initialise(ihisto, intera);
   if (!hsteven(intera)) return;
   for (;;) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     if (hstlevel2()) {
       body(ihisto, imodifa);
       menutail();

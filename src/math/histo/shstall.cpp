@@ -14,7 +14,7 @@ namespace {
 constexpr hstid id{"shstall", " 7.0", "03-09-2009"};
 
 void loaddefaults(int mode) {
-  submenuhead(id.name, id.version, id.date);
+  submenuhead(id);
   hstline({"HISTOGRAMS INITIALIZATION"});
   int nb = 0;
   shstnb(nb, mode);

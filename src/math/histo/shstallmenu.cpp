@@ -41,7 +41,7 @@ void body(int imodifa) {
 
 void shstallmenu(int& imodifa, int inter) {
   for (;;) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     if (hstlevel2()) {
       body(imodifa);
       menutail();

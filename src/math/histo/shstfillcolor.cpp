@@ -37,7 +37,7 @@ void shstfillcolor(int& ihfillcolora, int ihisto, int inter) {
       if (irep == 100) {
         sfillcolor(ihfillcolora, 0);
       } else {
-        warninghead(id.name, id.version, id.date);
+        warninghead(id);
         hstline({"Unexpected answer ==> NO ACTION"});
         warningtail00();
       }

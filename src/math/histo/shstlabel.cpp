@@ -24,7 +24,7 @@ constexpr labeldef defaults[mlabelhst0] = {
 };
 
 void showmenu(textref labela, int ion, int ilab, int ihisto) {
-  submenuhead(id.name, id.version, id.date);
+  submenuhead(id);
   if (!hstlevel2()) return;
   hstrule43();
   hstline({"HISTOGRAM LABELS SETTING"});
@@ -60,7 +60,7 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
   auto& h = blkhst8;
   int mode = intera;
   if (ilab < 1 || ilab > mlabelhst0) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstline({"histogram nb =", hsti3(ihisto)});
     hstline({"label number =", hsti3(ilab)});
     hstline({"outside [", hsti3(1), ",", hsti3(mlabelhst0), "]"});
@@ -73,12 +73,12 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
     labela.assign(h.labelhst0(ilab, ihisto).view());
     ion = h.onlabelhst0(ilab, ihisto) ? 1 : 0;
   } else if (mode == 4 || mode == 5) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     hstline({"INITIALIZING HISTOGRAM FRAME: label"});
     labela.assign(defaults[ilab - 1].text);
     ion = defaults[ilab - 1].on;
   } else if (ion != 0 && ion != 1) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstline({"histogram nb   =", hsti3(ihisto)});
     hstline({"label number   =", hsti3(ilab)});
     hstline({"drawing switch =", hsti3(ion)});
@@ -93,14 +93,13 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
       showmenu(labela, ion, ilab, ihisto);
       const int irep = hstchoice();
       if (irep == 99) break;
-      int ierr = 0;
       if (irep == 1) {
-        inintegvindef(ilab, "label index", ilab, 1, mlabelhst0, ierr);
+        inintegvindef(ilab, "label index", ilab, 1, mlabelhst0);
       } else if (irep == 2) {
         const std::string old(labela.view());
-        inchardef(labela, "text to draw", old, ierr);
+        inchardef(labela, "text to draw", old);
       } else if (irep == 3) {
-        inintegvindef(ion, "whether to draw label (0=no/1=yes)", ion, 0, 1, ierr);
+        inintegvindef(ion, "whether to draw label (0=no/1=yes)", ion, 0, 1);
       }
     }
   }

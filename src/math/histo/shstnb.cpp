@@ -14,13 +14,13 @@ constexpr hstid id{"shstnb", " 4.1", "03-09-2009"};
 void shstnb(int& nbhistoa, int intera) {
   int mode = intera;
   if (mode == 4 || mode == 5) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     nbhistoa = 0;
     hstline({"INITIALISING NB OF HISTOGRAMS TO:", hsti3(0)});
   } else if (mode == 2 || mode == 3) {
     nbhistoa = blkhst8.nhst0;
   } else if (nbhistoa < 0 || nbhistoa > mhst0) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstline({"setting nb of histogram =", hsti3(nbhistoa)});
     hstline({"maximum nb of histogram =", hsti3(mhst0)});
     nbhistoa = mhst0;

@@ -34,7 +34,7 @@ bool rangeok(float xmin, float xmax) {
 // back to the even one after the first two. Returns the bin width.
 float checkaxis(xaxis& a, int& mode) {
   if (a.nxbin < 1 || a.nxbin > mbinhst0) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstline({"nb of intervals =", hsti3(a.nxbin)});
     hstline({"is outside [", hsti3(1), ",", hsti3(mbinhst0), "]"});
     a.nxbin = mbinhst0;
@@ -43,7 +43,7 @@ float checkaxis(xaxis& a, int& mode) {
     if (!hsteven(mode)) mode -= 1;
   }
   if (!rangeok(a.xmin, a.xmax)) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstline({"xmin =", hstf12(a.xmin)});
     hstline({"xmax =", hstf12(a.xmax)});
     hstline({"xmin > xmax"});
@@ -56,7 +56,7 @@ float checkaxis(xaxis& a, int& mode) {
     if (!hsteven(mode)) mode -= 1;
   }
   if (a.nxbiti < 1 || a.nxbiti > a.nxbin) {
-    warninghead(id.name, id.version, id.date);
+    warninghead(id);
     hstline({"nb of intervals             =", hsti3(a.nxbin)});
     hstline({"nb of intervals within tics =", hsti3(a.nxbiti)});
     a.nxbiti = a.nxbin;
@@ -75,15 +75,14 @@ void askwidth(xaxis& a, float width) {
   hstline({"It will be readjusted so that"});
   hstline({"  the whole range remains a multiple of it"});
   hstrule43();
-  int ierr = 0;
-  inrealdef(width, "interval width", width, ierr);
+  inrealdef(width, "interval width", width);
   while (!(width > 0.0f)) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstline({"interval width", hstf12(width)});
     hstline({"REQUIRED interval size > 0"});
     hstline({"==> ASK AGAIN"});
     errortail00();
-    inrealdef(width, "interval width", width, ierr);
+    inrealdef(width, "interval width", width);
   }
   const float range = a.xmax - a.xmin;
   a.nxbin = hstsatint(range / width);
@@ -94,7 +93,7 @@ void askwidth(xaxis& a, float width) {
 }
 
 void showmenu(const xaxis& a, textref xlabel, int ihisto, float width) {
-  submenuhead(id.name, id.version, id.date);
+  submenuhead(id);
   if (!hstlevel2()) return;
   hstrule43();
   hstline({"X axis bin setting"});
@@ -138,7 +137,7 @@ void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab,
   int mode = intera;
   if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, mode, true);
   if (mode == 4 || mode == 5) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     hstline({"INITIALISING X AXIS OF HISTOGRAM NB:", hsti3(ihisto)});
     xmin = 0.0f;
     xmax = 10.0f;
@@ -163,22 +162,20 @@ void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab,
       showmenu(a, xlabel, ihisto, width);
       const int irep = hstchoice();
       if (irep == 99) break;
-      int ierr = 0;
       switch (irep) {
         case 120: {
           const std::string old(xlabel.view());
-          inchardef(xlabel, "histogram x-label", old, ierr);
+          inchardef(xlabel, "histogram x-label", old);
           continue;
         }
-        case 200: inrealdef(xmin, "minimum value", xmin, ierr); break;
-        case 300: inrealdef(xmax, "maximum value", xmax, ierr); break;
-        case 400: inintegvindef(nxbin, "nb of intervals", nxbin, 1, mbinhst0, ierr); break;
+        case 200: inrealdef(xmin, "minimum value", xmin); break;
+        case 300: inrealdef(xmax, "maximum value", xmax); break;
+        case 400: inintegvindef(nxbin, "nb of intervals", nxbin, 1, mbinhst0); break;
         case 450:
-          inintegvindef(nxbiti, "nb of intervals within major tics", nxbiti, 1, nxbin, ierr);
+          inintegvindef(nxbiti, "nb of intervals within major tics", nxbiti, 1, nxbin);
           break;
         case 460:
-          inintegvindef(nxintlab, "major intervals between labels", nxintlab, 1, nxbin / nxbiti,
-                        ierr);
+          inintegvindef(nxintlab, "major intervals between labels", nxintlab, 1, nxbin / nxbiti);
           break;
         case 500: askwidth(a, width); break;
         default: break;

@@ -17,7 +17,7 @@ void shstxind(int& ixaxis, int& ihisto, int intera) {
   int mode = intera;
   if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, mode, false);
   if (ixaxis < 1 || ixaxis > mxhst0) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     hstline({"histogram nb =", hsti3(ihisto)});
     hstline({"current number of histograms =", hsti3(blkhst8.nhst0)});
     hstline({"maximum number of histograms =", hsti3(mhst0)});
@@ -30,7 +30,7 @@ void shstxind(int& ixaxis, int& ihisto, int intera) {
     if (!hsteven(mode)) mode -= 1;
   }
   if (mode == 4 || mode == 5) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     hstline({"INITIALISING X AXIS INDEX OF HISTOGRAM NB:", hsti3(ihisto)});
     ixaxis = std::min(ihisto, mxhst0);
   } else if (mode == 2 || mode == 3) {

@@ -23,7 +23,7 @@ void shstyext(float& ymin, float& ymax, int& ihisto, int intera) {
   }
   if (hsteven(mode)) {
     for (;;) {
-      submenuhead(id.name, id.version, id.date);
+      submenuhead(id);
       if (hstlevel2()) {
         hstrule43();
         hstline({"Y axis min-max setting"});

@@ -33,7 +33,7 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihisto, 
   ymax = estimate(ndata, h.nbinhst0(ix), coef);
   if (hsteven(mode)) {
     for (;;) {
-      submenuhead(id.name, id.version, id.date);
+      submenuhead(id);
       if (hstlevel2()) {
         hstrule43();
         hstline({"Y axis min-max estimation"});
@@ -54,8 +54,7 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihisto, 
       const int irep = hstchoice();
       if (irep == 99) break;
       if (!hstyeditanswer(irep, ymin, ymax) && irep == 300) {
-        int ierr = 0;
-        inrealdef(coef, "coef of sqrt(N)", coef, ierr);
+        inrealdef(coef, "coef of sqrt(N)", coef);
         ymax = estimate(ndata, h.nbinhst0(ix), coef);
       }
     }

@@ -19,34 +19,30 @@ bool fetchmode(int mode) { return mode == 2 || mode == 3 || mode == 10; }
 bool defaultmode(int mode) { return mode == 4 || mode == 5; }
 
 int choice() {
-  int irep = 99, ierr = 0;
-  inintegdef(irep, "your choice", 99, ierr);
+  int irep = 99;
+  inintegdef(irep, "your choice", 99);
   return irep;
 }
 
 void askreal(float& v, std::string_view name) {
-  int ierr = 0;
-  inrealdef(v, name, v, ierr);
+  inrealdef(v, name, v);
 }
 
 void askint(int& v, std::string_view name) {
-  int ierr = 0;
-  inintegdef(v, name, v, ierr);
+  inintegdef(v, name, v);
 }
 
 void askrange(int& v, std::string_view name, int lo, int hi) {
-  int ierr = 0;
-  inintegvindef(v, name, v, lo, hi, ierr);
+  inintegvindef(v, name, v, lo, hi);
 }
 
 void asktext(textref v, std::string_view name) {
-  int ierr = 0;
   const std::string def = v.str();
-  inchardef(v, name, def, ierr);
+  inchardef(v, name, def);
 }
 
 void badboxbox(const procid& id, int ibxa) {
-  errorhead(id.name, id.version, id.date);
+  errorhead(id);
   intline("trying to set box nb =", ibxa, 4);
   intline("max box nb =", maxbox, 4);
   label("===> NO ACTION");
@@ -54,7 +50,7 @@ void badboxbox(const procid& id, int ibxa) {
 }
 
 void badaxisbox(const procid& id, std::string_view what, int iaxa, std::string_view last) {
-  errorhead(id.name, id.version, id.date);
+  errorhead(id);
   intline(what, iaxa, 4);
   intline("max axis nb =", maxaxis, 4);
   label(last);

@@ -82,7 +82,7 @@ void defaultaxis(axisargs& a) {
 void runaxismenu(const procid& id, axisargs& a, int iaxa) {
   const bool userequal = axisblk7a.iuswdtyp(iaxa) == 1;
   for (;;) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     if (axdlg::level2()) {
       label("Sizes:");
       intline("max nb of axis    =", maxaxis, 4);
@@ -136,7 +136,7 @@ bool inconsistentstep(float w1, float w2, float wd) {
 // reset leaves at 0 (equal bounds) falls back to the stored step, else 1,
 // so the test cannot repeat for ever.
 void resetstep(const procid& id, axisargs& a, int iaxa, bool silent) {
-  warninghead(id.name, id.version, id.date);
+  warninghead(id);
   axdlg::incrementlines(a.w1, a.w2, a.wd);
   a.wd = a.wd == 0.f ? 0.5f * (a.w2 - a.w1) : -a.wd;
   if (silent && a.wd == 0.f) {
@@ -157,7 +157,7 @@ void setupaxis(const procid& id, axisargs& a, int iaxa, int intera, bool scaled)
   if (axdlg::fetchmode(intera)) {
     fetchaxis(a, iaxa);
   } else if (axdlg::defaultmode(intera)) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     intline("INITIALIZING AXIS NB", iaxa, 4);
     defaultaxis(a);
   }
@@ -219,7 +219,7 @@ void editaxis(int i, int intera) {
 
 void snaxis(int intera) {
   if (axdlg::defaultmode(intera)) {
-    submenuhead(id_snaxis.name, id_snaxis.version, id_snaxis.date);
+    submenuhead(id_snaxis);
     label("INITIALIZING AXES");
     for (int i = 1; i <= maxaxis; ++i) {
       int t = 0;
@@ -235,7 +235,7 @@ void snaxis(int intera) {
   }
   if (!axdlg::even(intera)) return;
   for (;;) {
-    submenuhead(id_snaxis.name, id_snaxis.version, id_snaxis.date);
+    submenuhead(id_snaxis);
     if (axdlg::level2()) {
       axislist();
       menutail();
@@ -271,13 +271,13 @@ void s1axlabel(textref wlab, int iaxa, int intera) {
   if (axdlg::fetchmode(intera)) {
     wlab.assign(axisblk7b.walab(iaxa));
   } else if (axdlg::defaultmode(intera)) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     intline("INITIALIZING AXIS NB", iaxa, 4);
     wlab.assign(genericlabel);
   }
   if (axdlg::even(intera)) {
     for (;;) {
-      submenuhead(id.name, id.version, id.date);
+      submenuhead(id);
       label("Sizes:");
       intline("max nb of axis    =", maxaxis, 4);
       intline("axis label length =", axislablen, 4);
@@ -305,12 +305,12 @@ void s1axuswdtyp(int& iuswdtypa, float& waousa, int iaxa, int intera) {
     iuswdtypa = axisblk7a.iuswdtyp(iaxa);
     waousa = axisblk7a.waous(iaxa);
   } else if (axdlg::defaultmode(intera)) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     intline("INITIALIZING US-WD FOR AXIS NB", iaxa, 4);
     iuswdtypa = 0;
     waousa = 1.f;
   } else if (iuswdtypa < 0 || iuswdtypa > 2) {
-    warninghead(id.name, id.version, id.date);
+    warninghead(id);
     intline("trying to set us/wd type =", iuswdtypa, 4);
     label("UNKNOWN TYPE");
     iuswdtypa = 0;
@@ -320,13 +320,13 @@ void s1axuswdtyp(int& iuswdtypa, float& waousa, int iaxa, int intera) {
   if (axdlg::even(intera)) {
     for (bool done = false; !done;) {
       if (waousa == 0.f) {
-        warninghead(id.name, id.version, id.date);
+        warninghead(id);
         wito({"trying to set wd/us scaling =", g13(waousa)});
         waousa = 1.f;
         wito({"==> RESET SCALING =", g13(waousa)});
         warningtail00();
       }
-      submenuhead(id.name, id.version, id.date);
+      submenuhead(id);
       if (axdlg::level2()) {
         intline("SETTING UP AXIS #", iaxa, 4);
         intline("max nb of axis  =", maxaxis, 4);
@@ -370,7 +370,7 @@ void g1axbd(float& u1, float& u2, int iaxa) {
 void m1baxis(float& u1, float& u2, float& w1, float& w2, float& wd, float& wsiz, textref wlab,
              int& ndig, int& nstic) {
   const procid& id = id_m1baxis;
-  subhead(id.name, id.version, id.date);
+  subhead(id);
   auto val = [](std::string_view item, float v) { axdlg::realline(item, v, 8, 3); };
   for (;;) {
     rule(43);
@@ -391,20 +391,20 @@ void m1baxis(float& u1, float& u2, float& w1, float& w2, float& wd, float& wsiz,
     rule(43);
     label(exitline);
     rule(43);
-    int irep = 99, ierr = 0;
-    inintegdefnp(irep, "your choice", 99, ierr);
+    int irep = 99;
+    inintegdefnp(irep, "your choice", 99);
     const int iti = iocom.iti, ito = iocom.ito;
     switch (irep) {
-      case 1: inreal(u1, "user initial value", iti, ito, ierr); break;
-      case 2: inreal(u2, "user final value", iti, ito, ierr); break;
-      case 20: inreal(w1, "annotation initial value", iti, ito, ierr); break;
-      case 21: inreal(w2, "annotation final value", iti, ito, ierr); break;
-      case 22: inreal(wd, "annotation increment", iti, ito, ierr); break;
-      case 23: inreal(wsiz, "annotation size in cm", iti, ito, ierr); break;
-      case 24: ininteg(ndig, "nb of digits after dec. point", iti, ito, ierr); break;
-      case 25: ininteg(nstic, "nb of subtics between tics", iti, ito, ierr); break;
-      case 26: inchar(wlab, "axis label (character*20)", iti, ito, ierr); break;
-      case 99: subtail(id.name, id.version, id.date); return;
+      case 1: inreal(u1, "user initial value", iti, ito); break;
+      case 2: inreal(u2, "user final value", iti, ito); break;
+      case 20: inreal(w1, "annotation initial value", iti, ito); break;
+      case 21: inreal(w2, "annotation final value", iti, ito); break;
+      case 22: inreal(wd, "annotation increment", iti, ito); break;
+      case 23: inreal(wsiz, "annotation size in cm", iti, ito); break;
+      case 24: ininteg(ndig, "nb of digits after dec. point", iti, ito); break;
+      case 25: ininteg(nstic, "nb of subtics between tics", iti, ito); break;
+      case 26: inchar(wlab, "axis label (character*20)", iti, ito); break;
+      case 99: subtail(id); return;
       default: break;
     }
   }

@@ -32,7 +32,7 @@ bool boxok(const procid& id, int ibxa) {
 // An axis number outside 1..15 is reported and reset to `reset`.
 void checkaxis(const procid& id, int& iax, int reset) {
   if (iax >= 1 && iax <= maxaxis) return;
-  errorhead(id.name, id.version, id.date);
+  errorhead(id);
   intline("trying to set axis nb =", iax, 4);
   intline("max axis nb =", maxaxis, 4);
   iax = reset;
@@ -68,7 +68,7 @@ void borderlist() {
 
 // The head and the X and Y lines both box menus share.
 void axispairlines(const procid& id, int ibxa, int ixax, int iyax) {
-  submenuhead(id.name, id.version, id.date);
+  submenuhead(id);
   intline("SETTING BOX #", ibxa, 4);
   rule(43);
   wito({"X axis label:", axislabel(ixax)});
@@ -121,7 +121,7 @@ void s1bx2d(int& ixax, int& iyax, int& ileft, int& iright, int& ibot, int& itop,
     i0a = axisblk7a.i0mark(1);
     wlab.assign(axisblk7b.wblab(1));
   } else if (axdlg::defaultmode(intera)) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     intline("INITIALIZING BOX NB", ibxa, 4);
     ixax = 1;
     iyax = 2;
@@ -181,7 +181,7 @@ void s1bx2ax(int& ixax, int& iyax, int ibxa, int intera) {
     ixax = axisblk7a.ibax(1);
     iyax = axisblk7a.ibay(1);
   } else if (axdlg::defaultmode(intera)) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     intline("INITIALIZING BOX NB", ibxa, 4);
     ixax = 1;
     iyax = 2;

@@ -34,7 +34,7 @@ std::string i6(int v) { return curvei(v, 6); }
 // The frame of the set-up menus: banner, title, the item lines, exit; the
 // answer to "your choice" (default 99).
 int setupmenu(const curveid& id, std::string_view title, const std::function<void()>& itemlines) {
-  submenuhead(id.name, id.version, id.date);
+  submenuhead(id);
   curvedash();
   curvetitle(title);
   curvedash();
@@ -42,15 +42,15 @@ int setupmenu(const curveid& id, std::string_view title, const std::function<voi
   curvedash();
   curveexit();
   menutail();
-  int irep = 99, ierr = 0;
-  inintegdefnp(irep, "your choice", 99, ierr);
+  int irep = 99;
+  inintegdefnp(irep, "your choice", 99);
   return irep;
 }
 
 // The count check of scptnp.
 void checkcount(int& npa, int inter) {
   if (npa > mp) {
-    warninghead(idnp.name, idnp.version, idnp.date);
+    warninghead(idnp);
     wito({"nb of points =", i7(npa), "> plot buffer size =", i7(mp)});
     npa = mp;
     wito({"===> reset nb of points =", i7(mp)});
@@ -58,12 +58,12 @@ void checkcount(int& npa, int inter) {
     warningtail00();
   } else if (npa == 1) {
     if (inter == 6 || inter == 7) return;
-    warninghead(idnp.name, idnp.version, idnp.date);
+    warninghead(idnp);
     wito({"nb of points =", i7(npa)});
     wito({"===> WILL PLOT ONLY ONE POINT"});
     warningtail00();
   } else if (npa < 1) {
-    errorhead(idnp.name, idnp.version, idnp.date);
+    errorhead(idnp);
     wito({"nb of points np =", i7(npa)});
     wito({"===> UPSTREAM PROBLEM ?"});
     wito({"Increment inconsistent with bounds ?"});
@@ -93,7 +93,7 @@ void typeline(int t) { wito({"Calculation type =", i6(t)}); }
 bool pointsfromincrement(int t, int intera) {
   ptblock_t& p = ptblock;
   if (!curveloopok(p.pti, p.ptf, p.ptd)) {
-    errorhead(idend.name, idend.version, idend.date);
+    errorhead(idend);
     typeline(t);
     wito({"Computing np from td with:"});
     wito({"  pti =", curvef(p.pti)});
@@ -114,7 +114,7 @@ bool pointsfromincrement(int t, int intera) {
   if (!(r > thresh1)) return true;
   const bool report = r > thresh2;
   if (report) {
-    warninghead(idend.name, idend.version, idend.date);
+    warninghead(idend);
     typeline(t);
     wito({"np computed from td with:"});
     wito({" mp  =", i6(mp)});
@@ -143,7 +143,7 @@ void scptnp(int& npa, int inter) {
   if (inter == 2 || inter == 3) {
     npa = ptblock.np;
   } else if (inter == 4 || inter == 5) {
-    submenuhead(idnp.name, idnp.version, idnp.date);
+    submenuhead(idnp);
     npa = npdefault;
     wito({"INITIALIZING NUMBER OF POINTS TO:", i7(npa)});
   }
@@ -156,8 +156,7 @@ void scptnp(int& npa, int inter) {
       });
       if (irep == 99) break;
       if (irep == 10) {
-        int ierr = 0;
-        inintegvindef(npa, "nb of pts per curve", npa, 1, mp, ierr);
+        inintegvindef(npa, "nb of pts per curve", npa, 1, mp);
       }
     }
   }
@@ -180,9 +179,8 @@ void scptif(float& ptia, float& ptfa, int intera) {
         wito({"final   value .................11", curvef(ptfa)});
       });
       if (irep == 99) break;
-      int ierr = 0;
-      if (irep == 10) inrealdef(ptia, "initial value", ptia, ierr);
-      if (irep == 11) inrealdef(ptfa, "final value", ptfa, ierr);
+      if (irep == 10) inrealdef(ptia, "initial value", ptia);
+      if (irep == 11) inrealdef(ptfa, "final value", ptfa);
     }
   }
   ptblock.pti = ptia;
@@ -198,8 +196,7 @@ void scptd(float& ptda, int intera) {
         wito({"increment .....................10", curvef(ptda)});
       });
       if (irep == 99) break;
-      int ierr = 0;
-      if (irep == 10) inrealdef(ptda, "increment", ptda, ierr);
+      if (irep == 10) inrealdef(ptda, "increment", ptda);
     }
   }
   ptblock.ptd = ptda;
@@ -215,14 +212,13 @@ void scptnam(textref ptnamea, int inter) {
       });
       if (irep == 99) break;
       if (irep == 10) {
-        int ierr = 0;
         const std::string old = ptnamea.str();
-        inchardef(ptnamea, "running point parameter name", old, ierr);
+        inchardef(ptnamea, "running point parameter name", old);
       }
     }
   }
   ptblock.ptname = ptnamea.view();
-  subtail(idnam.name, idnam.version, idnam.date);
+  subtail(idnam);
 }
 
 void scptend(int inctypea, int intera) {
@@ -237,7 +233,7 @@ void scptend(int inctypea, int intera) {
       p.rnp = static_cast<float>(p.np);
       p.rni = static_cast<float>(p.np - 1);
       if (p.np < 1) {
-        errorhead(idend.name, idend.version, idend.date);
+        errorhead(idend);
         typeline(t);
         wito({"Computing increment from np =", i6(p.np)});
         wito({"==> NEED TO SET np > 0"});

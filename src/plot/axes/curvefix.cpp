@@ -61,7 +61,7 @@ void caption(ftext<lcaption>& info, int type, std::string_view name, std::string
 }
 
 void wrongtype() {
-  warninghead(id1.name, id1.version, id1.date);
+  warninghead(id1);
   wito({"Wrong type of parameter"});
   wito({"=====> NO ACTION"});
   warningtail0(1);
@@ -77,13 +77,12 @@ void typemenu(int& type) {
   wito({"integer....................2"});
   wito({"character..................3"});
   wito({dash28});
-  int ierr = 0;
-  inintegvindef(type, "your choice", type, 0, 3, ierr);
+  inintegvindef(type, "your choice", type, 0, 3);
 }
 
 void parammenu(textref name, int type, float pfixa, int ipfixa, textref value, int slot,
                const ftext<lcaption>& info) {
-  submenuhead(id1.name, id1.version, id1.date);
+  submenuhead(id1);
   curvedash();
   wito({"          CURVES FIXED PARAMETERS    "});
   curvedash();
@@ -119,7 +118,7 @@ void scparfixnb(int& nparfixa, int inter) {
   }
   if (curveeven(inter)) {
     for (;;) {
-      submenuhead(idnb.name, idnb.version, idnb.date);
+      submenuhead(idnb);
       curvedash();
       wito({"          CURVES FIXED PARAMETERS   "});
       curvedash();
@@ -129,9 +128,9 @@ void scparfixnb(int& nparfixa, int inter) {
       curveexit();
       menutail();
       int irep = 99;
-      inintegdefnp(irep, "your choice", 99, ierr);
+      inintegdefnp(irep, "your choice", 99);
       if (irep == 99) break;
-      if (irep == 10) inintegvindef(nparfixa, "nb of fixed parameters", nparfixa, 1, mparfix, ierr);
+      if (irep == 10) inintegvindef(nparfixa, "nb of fixed parameters", nparfixa, 1, mparfix);
     }
   }
   pfixblock.nparfix = nparfixa;
@@ -161,7 +160,7 @@ void scparfix1(textref pfixnamea, int& ipfixtypea, float& pfixa, int& ipfixa, te
     wito({"  ===> reset ipfixtypea =", i6(ipfixtypea)});
   }
   if (pfixblock.nparfix < 1) {
-    warninghead(id1.name, id1.version, id1.date);
+    warninghead(id1);
     wito({"nparfix =", i6(pfixblock.nparfix)});
     wito({"need to set nparfix > 1 first"});
     wito({"=====> NO ACTION"});
@@ -181,12 +180,12 @@ void scparfix1(textref pfixnamea, int& ipfixtypea, float& pfixa, int& ipfixa, te
     for (;;) {
       parammenu(pfixnamea, ipfixtypea, pfixa, ipfixa, pfixvaluea, ifix1, info);
       int irep = 99;
-      inintegdef(irep, "your choice", 99, ierr);
+      inintegdef(irep, "your choice", 99);
       if (irep == 99) break;
       switch (irep) {
         case 10: {
           const std::string old = pfixnamea.str();
-          inchardef(pfixnamea, "parameter name", old, ierr);
+          inchardef(pfixnamea, "parameter name", old);
           if (ipfixtypea == 0) valuefields(0, pfixa, ipfixa, pfixvaluea);
           caption(info, ipfixtypea, pfixnamea, pfixvaluea);
           break;
@@ -204,12 +203,12 @@ void scparfix1(textref pfixnamea, int& ipfixtypea, float& pfixa, int& ipfixa, te
           }
           const std::string vnam = pfixnamea.str();
           if (want == 1) {
-            inrealdef(pfixa, vnam, pfixa, ierr);
+            inrealdef(pfixa, vnam, pfixa);
           } else if (want == 2) {
-            inintegdef(ipfixa, vnam, ipfixa, ierr);
+            inintegdef(ipfixa, vnam, ipfixa);
           } else {
             const std::string old = pfixvaluea.str();
-            inchardef(pfixvaluea, vnam, old, ierr);
+            inchardef(pfixvaluea, vnam, old);
           }
           valuefields(want, pfixa, ipfixa, pfixvaluea);
           caption(info, ipfixtypea, pfixnamea, pfixvaluea);

@@ -92,7 +92,7 @@ void fixedrows() {
 }
 
 void page(bool menu) {
-  submenuhead(idall.name, idall.version, idall.date);
+  submenuhead(idall);
   curvedash();
   if (menu) {
     wito({"           CURVES PARAMETERS"});
@@ -122,7 +122,7 @@ void page(bool menu) {
 
 // Every default of the curve library, in the order of its groups.
 void curvedefaults(int inter) {
-  submenuhead(idall.name, idall.version, idall.date);
+  submenuhead(idall);
   wito({"INITIALIZING CURVES PARAMETERS"});
   int n = mparfix;
   scparfixnb(n, 1);
@@ -212,7 +212,7 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
         d = 1.0f;
         return;
       }
-      errorhead(idlev.name, idlev.version, idlev.date);
+      errorhead(idlev);
       wito({"Computing increment from nb of curves"});
       wito({" Calculation type =", i4(t)});
       wito({" nb of curves =", i4(n)});
@@ -224,7 +224,7 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
     }
     if (t == 2 || t == 3) {
       if (!curveloopok(i, f, d)) {
-        errorhead(idlev.name, idlev.version, idlev.date);
+        errorhead(idlev);
         levelhead(i4(t));
         ilfd(i, f, d);
         wito({"==> INCONSISTENT LOOP"});
@@ -245,7 +245,7 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
       if (!(r > thresh1)) return;
       const bool report = r > thresh2;
       if (report) {
-        warninghead(idlev.name, idlev.version, idlev.date);
+        warninghead(idlev);
         levelhead(i4(t));
         wito({" nb of levels        =", i4(n)});
         ilfd(i, f, d);
@@ -266,7 +266,7 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
     }
     // t == 4: a single level.
     if (n != 1) {
-      warninghead(idlev.name, idlev.version, idlev.date);
+      warninghead(idlev);
       wito({"Single level:"});
       wito({" Calculation type    =", i4(4)});
       wito({" nb of levels        =", i4(n)});
@@ -281,7 +281,7 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
 }
 
 void levelmenupage(float i, float f, float d, int n, int t, textref name) {
-  submenuhead(idlev.name, idlev.version, idlev.date);
+  submenuhead(idlev);
   curvedash();
   wito({"         CURVES LEVEL PARAMETER"});
   curvedash();
@@ -300,11 +300,10 @@ void levelmenupage(float i, float f, float d, int n, int t, textref name) {
 }
 
 void askincrement(float& d) {
-  int ierr = 0;
   for (;;) {
-    inrealdef(d, "level increment value >0<", d, ierr);
+    inrealdef(d, "level increment value >0<", d);
     if (d != 0.f) return;
-    warninghead(idlev.name, idlev.version, idlev.date);
+    warninghead(idlev);
     wito({"Increment =", curvef(d)});
     wito({"Increment MUST be non zero"});
     wito({"==> BACK TO QUERY"});
@@ -313,11 +312,10 @@ void askincrement(float& d) {
 }
 
 void asknumber(int& n) {
-  int ierr = 0;
   for (;;) {
-    inintegdef(n, "nb of level curves", n, ierr);
+    inintegdef(n, "nb of level curves", n);
     if (n > 0) return;
-    warninghead(idlev.name, idlev.version, idlev.date);
+    warninghead(idlev);
     wito({"Nb of level curves =", i4(n)});
     wito({"MUST BE > 0"});
     wito({"==> BACK TO QUERY"});
@@ -348,8 +346,8 @@ void scall(int inter) {
   }
   for (;;) {
     page(true);
-    int c = 99, ierr = 0;
-    inintegdefnp(c, "your choice", 99, ierr);
+    int c = 99;
+    inintegdefnp(c, "your choice", 99);
     if (c == 99) return;
     serve(c);
   }
@@ -384,23 +382,23 @@ void sclevel2(float& plevia, float& plevfa, float& plevda, int& nleva, int& inct
   if (curveeven(inter)) {
     for (;;) {
       levelmenupage(i, f, d, n, t, plevnamea);
-      int c = 99, ierr = 0;
-      inintegdefnp(c, "your choice", 99, ierr);
+      int c = 99;
+      inintegdefnp(c, "your choice", 99);
       if (c == 99) break;
       switch (c) {
         case 10:
-          inrealdef(i, "level initial value", i, ierr);
+          inrealdef(i, "level initial value", i);
           break;
         case 11:
-          inrealdef(f, "level final value", f, ierr);
+          inrealdef(f, "level final value", f);
           break;
         case 12:
           t = 2;
           askincrement(d);
           break;
         case 13:
-          inrealdef(i, "level initial value", i, ierr);
-          inrealdef(f, "level final value", f, ierr);
+          inrealdef(i, "level initial value", i);
+          inrealdef(f, "level final value", f);
           t = 2;
           askincrement(d);
           break;
@@ -409,13 +407,13 @@ void sclevel2(float& plevia, float& plevfa, float& plevda, int& nleva, int& inct
           asknumber(n);
           break;
         case 15:
-          inrealdef(i, "level initial value", i, ierr);
-          inrealdef(f, "level final value", f, ierr);
+          inrealdef(i, "level initial value", i);
+          inrealdef(f, "level final value", f);
           t = 1;
           asknumber(n);
           break;
         case 20:
-          inrealdef(i, "single level value", i, ierr);
+          inrealdef(i, "single level value", i);
           n = 1;
           f = i;
           d = 1.0f;

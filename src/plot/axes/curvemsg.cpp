@@ -21,7 +21,7 @@ std::string curvei(int v, int w) { return sys::fI(v, w); }
 std::string curvef(float v) { return sys::fF(v, 8, 3); }
 
 void curveunknowntype(const curveid& id, int t, int w, std::string_view reset, int newt) {
-  warninghead(id.name, id.version, id.date);
+  warninghead(id);
   wito({"Calculation type =", curvei(t, w)});
   wito({"==> Unknown"});
   wito({reset});

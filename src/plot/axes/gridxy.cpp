@@ -61,7 +61,7 @@ void readthree(std::string_view request, float& a, float& b, float& c) {
 
 void gridmenu(gridxy_t& g) {
   for (;;) {
-    submenuhead(id_sxygrid2.name, id_sxygrid2.version, id_sxygrid2.date);
+    submenuhead(id_sxygrid2);
     if (axdlg::level2()) {
       label(dash43);
       label("X-Y GRID PARAMETERS");
@@ -118,7 +118,7 @@ void gridmenu(gridxy_t& g) {
 // ---- drawing
 
 void warnreset(std::initializer_list<std::string_view> lines) {
-  warninghead(id_draw.name, id_draw.version, id_draw.date);
+  warninghead(id_draw);
   for (std::string_view l : lines) label(l);
   warningtail00();
 }
@@ -199,7 +199,7 @@ void sxygrid2(float& xgrdmina, float& xgrdmaxa, float& ygrdmina, float& ygrdmaxa
 }
 
 void drawxygrid() {
-  submenuhead(id_draw.name, id_draw.version, id_draw.date);
+  submenuhead(id_draw);
   gridxy_t g = gridxy;
   if (g.igrid == 0) {
     label("NO X-Y GRID");
