@@ -1,5 +1,5 @@
-// Console output checks shared by the tests: lines of a transcript and the
-// search for given lines in order.
+// Console and file output checks shared by the tests: lines of a text, the
+// search for given lines in order, counts of lines and of substrings.
 #pragma once
 #include <sstream>
 #include <string>
@@ -32,10 +32,30 @@ inline std::string after(const std::string& out, const std::string& line, int n)
   return "";
 }
 
+// Number of lines of `out` equal to `line`.
 inline int countof(const std::string& out, const std::string& line) {
   int n = 0;
   for (const auto& l : lines(out)) n += l == line;
   return n;
+}
+
+// Number of lines of `out` ending with `tail`.
+inline int countsuffix(const std::string& out, const std::string& tail) {
+  int n = 0;
+  for (const auto& l : lines(out))
+    n += l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0;
+  return n;
+}
+
+// Number of occurrences of `part` anywhere in `text` (overlapping ones too).
+inline int countsub(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
+inline bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
 }
 
 }  // namespace qeltest
