@@ -18,17 +18,6 @@ inline void resetconsole() {
   qel::setcmdfileeofhook(nullptr);
 }
 
-inline bool has(const std::string& s, const std::string& what) {
-  return s.find(what) != std::string::npos;
-}
-
-// Occurrences of `what` anywhere in s.
-inline int countsub(const std::string& s, const std::string& what) {
-  int n = 0;
-  for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-  return n;
-}
-
 // A command file holding `text` becomes the standard input (unit 15), as
 // the command-file menu leaves it: level 2 off.
 inline bool usecmdfile(const std::string& path, const std::string& text) {
