@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rewrites the expected output of transcript tests from a fresh run of qel,
 # after a deliberate change of the dialogue: review `git diff tests/e2e`
-# before committing. Usage: scripts/retranscript.sh BUILD_DIR NAME...
+# before committing. Every transcript but `startup` is stored from the end
+# of the start-up on. Usage: scripts/retranscript.sh BUILD_DIR NAME...
 set -u
 qel=$(cd "$1" && pwd)/qel
 shift
@@ -10,6 +11,8 @@ for name in "$@"; do
   base=$here/$name
   work=$(mktemp -d)
   [ -d "$base.files" ] && cp -r "$base.files/." "$work/"
-  (cd "$work" && SOURCE_DATE_EPOCH=1700000000 timeout 30 "$qel" <"$base.in" >"$base.out" 2>/dev/null)
+  (cd "$work" && SOURCE_DATE_EPOCH=1700000000 timeout 30 "$qel" <"$base.in" >"$work/stdout.txt" 2>/dev/null)
+  if [ "$name" = startup ]; then cp "$work/stdout.txt" "$base.out"
+  else awk -f "$here/fromstartup.awk" "$work/stdout.txt" >"$base.out"; fi
   rm -rf "$work"
 done

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs qel on a transcript: NAME.in is standard input, NAME.out the expected
 # standard output, NAME.status (optional) the expected exit status (default 0).
+# Only the transcript `startup` holds the start-up listing: every other one is
+# compared from the end of the start-up (see fromstartup.awk), so a change of
+# the start-up touches one file.
 # A folder NAME.files/ (optional) is copied into the working directory first.
 # Every PostScript file the run leaves is checked by scripts/check_ps.sh.
 set -u
@@ -20,7 +23,12 @@ fail=0
 if [ "$status" != "$want_status" ]; then
   echo "exit status $status, expected $want_status"; fail=1
 fi
-if ! diff -u "$base.out" "$work/stdout.txt" >"$work/diff.txt"; then
+got=$work/stdout.txt
+if [ "$(basename "$base")" != startup ]; then
+  awk -f "$here/fromstartup.awk" "$work/stdout.txt" >"$work/fromstartup.txt"
+  got=$work/fromstartup.txt
+fi
+if ! diff -u "$base.out" "$got" >"$work/diff.txt"; then
   echo "output differs from $base.out:"; head -n 80 "$work/diff.txt"; fail=1
 fi
 if [ -s "$work/stderr.txt" ]; then
