@@ -1,0 +1,29 @@
+// The menu driver over the console frames and the dialogue kit.
+#include "general/menu.h"
+
+#include "general/dialog.h"
+
+namespace qel {
+
+void menulines(std::span<const menuline> table) {
+  for (const menuline& l : table)
+    if (!l.shown || l.shown()) wito({l.text});
+}
+
+int menuask(const procid& id, const std::function<void()>& body) {
+  submenuhead(id);
+  if (level2()) {
+    body();
+    menutail();
+  }
+  return yourchoice();
+}
+
+void menurun(const procid& id, const std::function<void()>& body, const std::function<bool(int)>& serve) {
+  for (;;) {
+    const int irep = menuask(id, body);
+    if (irep == code_exit || !serve(irep)) return;
+  }
+}
+
+}  // namespace qel
