@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "general/boxes.h"
 #include "system/fmt.h"
 #include "system/stop.h"
 #include "system/units.h"
@@ -20,6 +21,17 @@ cmdeofhook cmd_eof_hook = nullptr;
 
 const std::string atline = repeat('@', frame_width);
 const std::string doubleline = "@" + repeat('=', frame_width - 1);
+
+// A line of the command file too long to be an answer: an error box, before
+// the command file is closed.
+void linetoolong(int iu) {
+  static constexpr procid id{"readanswer", " 1.0", "12-12-2026"};
+  errorhead(id);
+  wito({"command file", sys::uname(iu)});
+  wito({"line longer than", std::to_string(sys::max_line), "characters"});
+  wito({"===> CLOSING COMMAND FILE"});
+  errortail00();
+}
 
 // The command file that feeds the prompts has ended: back to the keyboard.
 void endcommandinput() {
@@ -45,11 +57,15 @@ ansread readanswer(int iu, std::string& line) {
   sys::rdst r = sys::ureadline(iu, line);
   if (r == sys::rdst::ok) return ansread::ok;
   line.clear();
+  const bool toolong = sys::ulinetoolong(iu);
   if (iu == keyboard_unit) {
     sys::stoprun(r == sys::rdst::eof ? "END OF KEYBOARD INPUT ===> STOPPING EXECUTION"
-                                     : "KEYBOARD INPUT UNREADABLE ===> STOPPING EXECUTION");
+                 : toolong ? "KEYBOARD INPUT LINE LONGER THAN " + std::to_string(sys::max_line) +
+                                 " CHARACTERS ===> STOPPING EXECUTION"
+                           : "KEYBOARD INPUT UNREADABLE ===> STOPPING EXECUTION");
   }
   if (iu == iocom.iti) {
+    if (toolong) linetoolong(iu);
     endcommandinput();
     return ansread::again;
   }

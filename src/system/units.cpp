@@ -19,6 +19,7 @@ struct unit {
   bool fresh = true;    // no read or write since open/rewind
   bool writing = false;
   bool failed = false;  // a line could not be written
+  bool toolong = false; // the last read met a line longer than max_line
 };
 
 std::map<int, unit>& table() {
@@ -28,6 +29,7 @@ std::map<int, unit>& table() {
 
 std::istream* con_in = &std::cin;
 std::ostream* con_out = &std::cout;
+bool con_toolong = false;   // the last console read met a line too long
 
 std::string lower(std::string_view s) {
   std::string r(rtrim(s));
@@ -139,9 +141,20 @@ rdst ureadline(int iu, std::string& line) {
   line.clear();
   if (iu == stdin_unit) {
     con_out->flush();
-    if (!std::getline(*con_in, line)) {
-      return con_in->bad() ? rdst::err : rdst::eof;
+    con_toolong = false;
+    std::istream& in = *con_in;
+    bool any = false;
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+      any = true;
+      if (c == '\n') break;
+      if (line.size() >= max_line) {   // the rest of the line is left unread
+        con_toolong = true;
+        return rdst::err;
+      }
+      line.push_back(static_cast<char>(c));
     }
+    if (in.bad()) return rdst::err;
+    if (!any) return rdst::eof;
   } else {
     auto& t = table();
     auto it = t.find(iu);
@@ -153,11 +166,16 @@ rdst ureadline(int iu, std::string& line) {
       u.writing = false;
     }
     u.fresh = false;
+    u.toolong = false;
     int c;
     bool any = false;
     while ((c = std::fgetc(u.f)) != EOF) {
       any = true;
       if (c == '\n') break;
+      if (line.size() >= max_line) {
+        u.toolong = true;
+        return rdst::err;
+      }
       line.push_back(static_cast<char>(c));
     }
     if (!any) return std::ferror(u.f) ? rdst::err : rdst::eof;
@@ -165,6 +183,13 @@ rdst ureadline(int iu, std::string& line) {
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return rdst::ok;
+}
+
+bool ulinetoolong(int iu) {
+  if (iu == stdin_unit) return con_toolong;
+  auto& t = table();
+  auto it = t.find(iu);
+  return it != t.end() && it->second.toolong;
 }
 
 void uwriteline(int iu, std::string_view line) {

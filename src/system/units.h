@@ -2,6 +2,7 @@
 // a line at a time. Unit 5 is standard input, unit 6 standard output (and the
 // error output as well, so one stream keeps the dialogue in order).
 #pragma once
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -28,8 +29,15 @@ void urewind(int iu);
 bool uisopen(int iu);
 std::string uname(int iu);          // name of the file on the unit, "" if none
 
+// The longest line read, far above any record: a longer line is a read error
+// (its rest is left unread, so a file that never ends a line is not read
+// without limit).
+constexpr std::size_t max_line = 65536;
+
 // Reads one line (without its end of line and a trailing carriage return).
 rdst ureadline(int iu, std::string& line);
+// True when the last read of unit iu failed on a line longer than max_line.
+bool ulinetoolong(int iu);
 // Writes one line and its end of line.
 void uwriteline(int iu, std::string_view line);
 void uflush(int iu);

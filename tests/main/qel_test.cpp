@@ -18,10 +18,11 @@ struct run {
   int status;
 };
 
-run runqel(const qeltest::tempdir& dir, const std::string& input, long long epoch) {
+// Runs qel in dir on `input`, or on the file `from` when one is named.
+run runqel(const qeltest::tempdir& dir, const std::string& input, long long epoch, const char* from = nullptr) {
   qeltest::writefile(dir.file("stdin.txt"), input);
-  std::string cmd = "cd '" + dir.path() + "' && SOURCE_DATE_EPOCH=" + std::to_string(epoch) + " '" +
-                    QEL_BINARY + "' < stdin.txt 2>&1";
+  std::string cmd = "cd '" + dir.path() + "' && ulimit -v 1000000 && SOURCE_DATE_EPOCH=" + std::to_string(epoch) +
+                    " '" + QEL_BINARY + "' < " + (from ? from : "stdin.txt") + " 2>&1";
   run r{"", -1};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -68,4 +69,14 @@ TEST(Qel, EndOfKeyboardInputStopsTheRunPromptly) {
     EXPECT_LT(secs, 5.0);
     EXPECT_NE(r.out.find("END OF KEYBOARD INPUT"), std::string::npos) << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
   }
+}
+
+// Check fix for a keyboard line without end read without limit: memory grew
+// to gigabytes. The run now stops at once (memory is capped above at 1 GB).
+TEST(Qel, KeyboardLineWithoutEndStopsTheRun) {
+  qeltest::tempdir dir;
+  run r = runqel(dir, "", 1700000000LL, "/dev/zero");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("KEYBOARD INPUT LINE LONGER THAN 65536 CHARACTERS ===> STOPPING EXECUTION"),
+            std::string::npos);
 }
