@@ -324,7 +324,8 @@ void s1axuswdtyp(int& iuswdtypa, float& waousa, int iaxa, int intera) {
         wito({"SETTING UP AXIS #", fint(iaxa, 4)});
         wito({"max nb of axis  =", fint(maxaxis, 4)});
         rule();
-        wito({iuswdtypa == 1 ? "user space = annotation" : "user space and annotations independent"});
+        wito({iuswdtypa == 1 ? "user space = annotation"
+                             : "user space and annotations independent"});
         wito({"user space versus annotations ...10", fint(iuswdtypa, 4)});
         wito({"annotations/user scaling  .......20", g13(waousa)});
         rule();

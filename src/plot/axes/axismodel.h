@@ -44,10 +44,12 @@ extern axisblk7b_t axisblk7b;
 void snaxis(int intera);
 // The first mode of snaxis that opens the link-type menu of each axis; the
 // set-ups of one axis and of the box take it as a mode of stored values.
-constexpr int mode_withlink = 10;
-constexpr bool opensaxislink(int intera) { return intera >= mode_withlink; }
+constexpr int mode_snaxis_withlink = 10;
+constexpr bool opensaxislink(int intera) { return intera >= mode_snaxis_withlink; }
 // The stored values of the axis and box set-ups: modes 2, 3 and 10.
-constexpr bool takesstoredaxis(int intera) { return takesstored(intera) || intera == mode_withlink; }
+constexpr bool takesstoredaxis(int intera) {
+  return takesstored(intera) || intera == mode_snaxis_withlink;
+}
 
 // One axis: u1, u2 user bounds; w1, w2, wd annotation first, last, step;
 // wsiz size in cm; wlab label; ndig decimals; nsint sub-tick intervals;

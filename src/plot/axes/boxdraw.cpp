@@ -3,6 +3,7 @@
 // direction of the ranges and the orientation of the user-to-paper map.
 #include <cmath>
 
+#include "general/mode.h"
 #include "math/plane2d.h"
 #include "plot/axes/axis.h"
 #include "plot/axes/axismodel.h"
@@ -64,7 +65,7 @@ void side(float xa, float ya, float xb, float yb, int flag, float ticangle, cons
 void framedbox(float ux1, float ux2, float uy1, float uy2, const annot& wx, const annot& wy, int i0,
                int itop, int ibot, int ileft, int iright, bool every, bool bordertype = false) {
   float v0[2], m[4];
-  splotunits(v0, m, 1, 3);
+  splotunits(v0, m, 1, mode_stored);
   float det = 0;
   detm22(det, m);
   const float sdet = det >= 0.f ? 1.f : -1.f;

@@ -143,7 +143,7 @@ void atleastone(int& np, std::string_view what) {
   np = 1;
 }
 
-void setjust(int just) { stextalign(just, 1); }
+void setjust(int just) { stextalign(just, mode_caller); }
 
 void number(float x, float y, float v, int ndec) {
   ftext<labroom> c;
