@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "general/mode.h"
 #include "math/angles.h"
 #include "plot/axes/curvebuf.h"
 #include "plot/axes/curvemsg.h"
@@ -30,9 +31,9 @@ void usacircle(float xc, float yc, float radius, float ar1, float ar2, int npa) 
   // the buffer is left to the count check, which limits it.
   const float q = std::fabs(ar2 - ar1) * static_cast<float>(npa) / anglerad.pi2o1;
   int np = curvecount(q, mp + 1);
-  scptnp(np, 1);
-  scptif(ar1, ar2, 1);
-  scptend(101, 1);
+  scptnp(np, mode_caller);
+  scptif(ar1, ar2, mode_caller);
+  scptend(101, mode_caller);
   ptblock_t& p = ptblock;
   p.pt = p.pti - p.ptd;
   for (p.ip = 1; p.ip <= p.np; ++p.ip) {

@@ -10,17 +10,18 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
+#include "general/dialog.h"
 #include "math/angles.h"
-#include "plot/axes/axdlg.h"
+#include "plot/axes/axismsg.h"
 #include "plot/axes/axtext.h"
 #include "plot/usdraw.h"
-#include "system/fmt.h"
 
 namespace qel {
 namespace {
 
-constexpr std::string_view version = " 1.0";
-constexpr std::string_view date = "2026-12-12";
+constexpr procid id_cmaxis01{"cmaxis01", " 1.0", "12-12-2026"};
+constexpr procid id_cmaxis11{"cmaxis11", " 1.0", "12-12-2026"};
+constexpr procid id_cmtic2{"cmtic2", " 1.0", "12-12-2026"};
 
 constexpr float rsubtic = 0.5f;     // sub-tick length / tick length
 constexpr int numroom = 20;         // characters of one number
@@ -36,7 +37,7 @@ std::string numbertext(float x, int nwdig) {
   ftext<numroom> c;
   int n = 0;
   if (nwdig == 0) {
-    intg2char(c, n, numroom, axdlg::truncint(x));
+    intg2char(c, n, numroom, satint(x));
   } else {
     real2charf1(c, n, nwdig, numroom, x);
   }
@@ -49,8 +50,8 @@ float numberwidth(float w1, float w2, int nwdig) {
   int n1 = 0, n2 = 0;
   float w = 0;
   if (nwdig == 0) {
-    intg2char(c, n1, numroom, axdlg::truncint(std::fabs(w1)));
-    intg2char(c, n2, numroom, axdlg::truncint(std::fabs(w2)));
+    intg2char(c, n1, numroom, satint(std::fabs(w1)));
+    intg2char(c, n2, numroom, satint(std::fabs(w2)));
     w = static_cast<float>(std::max(n1, n2));
   } else {
     real2charf1(c, n1, nwdig, numroom, std::fabs(w1));
@@ -108,7 +109,7 @@ void writenumbers(const axisspec& s, bool stepwise, int ntics, float inc, const 
 
 // stepwise: the number positions are kept by adding the tick spacing (one
 // number per tick), else computed for every nblabintck-th tick.
-void cmaxis(std::string_view name, const axisspec& s, bool stepwise, axisparts parts) {
+void cmaxis(const procid& id, const axisspec& s, bool stepwise, axisparts parts) {
   const float cmx1 = s.cmx1, cmy1 = s.cmy1, cmx2 = s.cmx2, cmy2 = s.cmy2;
   const float w1 = s.w1, w2 = s.w2, wd = s.wd, cmwsize = s.cmwsize;
   const int nbsubticint = s.nbsubticint, nwdiga = s.nwdiga, iwalign = s.iwalign;
@@ -128,16 +129,16 @@ void cmaxis(std::string_view name, const axisspec& s, bool stepwise, axisparts p
       inc = -inc;
       n = -n;
     }
-    warninghead(name, version, date);
-    axdlg::incrementlines(w1, w2, wd);
-    axdlg::realline("=> RESET increment =", inc, 9, 3);
+    warninghead(id);
+    incrementlines(w1, w2, wd);
+    resetincrementline(inc);
     warningtail00();
     // Equal bounds with no step leave no interval to count.
     ticks = inc != 0.f;
   } else if (n == 0.f) {
-    warninghead(name, version, date);
+    warninghead(id);
     wito({"Identical annotation bounds:"});
-    axdlg::annotlines(w1, w2, wd);
+    annotlines(w1, w2, wd);
     wito({"=> SKIPPING TICS"});
     warningtail00();
     ticks = false;
@@ -154,7 +155,7 @@ void cmaxis(std::string_view name, const axisspec& s, bool stepwise, axisparts p
   if (ticks) {
     const int k = static_cast<int>(n + 1e-4f);
     const int ntics = k + 1;
-    const int nbsubticend = axdlg::truncint((n - static_cast<float>(k)) *
+    const int nbsubticend = satint((n - static_cast<float>(k)) *
                                                 static_cast<float>(nbsubticint) + 1e-4f);
     const float d[2] = {vx / n, vy / n};
     const float orig[2] = {cmx1, cmy1};
@@ -186,9 +187,9 @@ void cmaxis(std::string_view name, const axisspec& s, bool stepwise, axisparts p
 
 }  // namespace
 
-void cmaxis01p(const axisspec& s, axisparts parts) { cmaxis("cmaxis01", s, true, parts); }
+void cmaxis01p(const axisspec& s, axisparts parts) { cmaxis(id_cmaxis01, s, true, parts); }
 
-void cmaxis11p(const axisspec& s, axisparts parts) { cmaxis("cmaxis11", s, false, parts); }
+void cmaxis11p(const axisspec& s, axisparts parts) { cmaxis(id_cmaxis11, s, false, parts); }
 
 void cmaxis01(float cmx1, float cmy1, float cmx2, float cmy2, float ticangledega, int nbsubticint,
               float w1, float w2, float wd, int nwdiga, float cmwsize, int iwalign,
@@ -209,8 +210,8 @@ void cmaxis11(float cmx1, float cmy1, float cmx2, float cmy2, float ticangledega
 void cmtic2(const float* orig, const float* cmaxtic, const float* dtic, float rsubtic, int ntics,
             int nsubticint, int nbsubticend) {
   if (ntics < 1) {
-    warninghead("cmtic2", version, date);
-    wito({"ntics =", sys::fI(ntics, 6), "< 1 ==> NO TICKMARKS"});
+    warninghead(id_cmtic2);
+    wito({"ntics =", fint(ntics, 6), "< 1 ==> NO TICKMARKS"});
     warningtail00();
     return;
   }

@@ -8,8 +8,9 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
 #include "general/prompts.h"
-#include "plot/axes/axdlg.h"
+#include "plot/axes/axismsg.h"
 #include "system/fmt.h"
 
 namespace qel {
@@ -18,13 +19,6 @@ axisblk7a_t axisblk7a{};
 axisblk7b_t axisblk7b{};
 
 namespace {
-using axdlg::askint;
-using axdlg::askreal;
-using axdlg::asktext;
-using axdlg::intline;
-using axdlg::label;
-using axdlg::procid;
-using axdlg::rule;
 
 constexpr procid id_snaxis{"snaxis", " 2.0", "16-09-2007"};
 constexpr procid id_s1axis1{"s1axis1", " 3.0", "15-09-2007"};
@@ -35,12 +29,11 @@ constexpr procid id_g1axbd{"g1axbd", " 2.0", "19-06-2003"};
 constexpr procid id_m1baxis{"m1boxaxis3", "1.20", "13-06-95"};
 
 constexpr std::string_view genericlabel = "Generic 0-10 axis";
-constexpr std::string_view exitline = "EXIT.............................99";
 
 bool axisok(int iaxa) { return iaxa >= 1 && iaxa <= maxaxis; }
 
 // A menu value line: the 35-character item, one blank, F9.3.
-void valline(std::string_view item, float v) { axdlg::realline(item, v, 9, 3); }
+void valline(std::string_view item, float v) { wito({item, freal(v, 9, 3)}); }
 // The general form of the link scale: G13.6.
 std::string g13(float v) { return sys::fG(v, 13, 6); }
 
@@ -83,35 +76,35 @@ void runaxismenu(const procid& id, axisargs& a, int iaxa) {
   const bool userequal = axisblk7a.iuswdtyp(iaxa) == 1;
   for (;;) {
     submenuhead(id);
-    if (axdlg::level2()) {
-      label("Sizes:");
-      intline("max nb of axis    =", maxaxis, 4);
-      intline("axis label length =", axislablen, 4);
-      rule(43);
-      intline("SETTING UP AXIS #", iaxa, 4);
+    if (level2()) {
+      wito({"Sizes:"});
+      wito({"max nb of axis    =", fint(maxaxis, 4)});
+      wito({"axis label length =", fint(axislablen, 4)});
+      rule();
+      wito({"SETTING UP AXIS #", fint(iaxa, 4)});
       rule(13);
       if (userequal) {
-        label("user space = annotation");
+        wito({"user space = annotation"});
       } else {
-        label("user space:");
+        wito({"user space:"});
         valline("initial value ....................1", a.u1);
         valline("final   value ....................2", a.u2);
         rule(13);
-        label("annotation:");
+        wito({"annotation:"});
       }
       valline("initial value ...................20", a.w1);
       valline("final   value ...................21", a.w2);
       valline("increment .......................22", a.wd);
       valline("size in cm ......................23", a.wsiz);
-      intline("nb of digits after dec. point ...24", a.ndig, 4);
-      intline("nb of subtics intervals..........25", a.nsint, 4);
+      wito({"nb of digits after dec. point ...24", fint(a.ndig, 4)});
+      wito({"nb of subtics intervals..........25", fint(a.nsint, 4)});
       wito({"axis label ......................26", a.wlab.view()});
-      if (a.nblab) intline("nb of tics intervals for label ..27", *a.nblab, 4);
-      rule(43);
-      label(exitline);
+      if (a.nblab) wito({"nb of tics intervals for label ..27", fint(*a.nblab, 4)});
+      rule();
+      wito({axisexitline});
       menutail();
     }
-    switch (axdlg::choice()) {
+    switch (yourchoice()) {
       case 1: if (!userequal) askreal(a.u1, "user initial value"); break;
       case 2: if (!userequal) askreal(a.u2, "user final value"); break;
       case 20: askreal(a.w1, "annotation initial value"); break;
@@ -137,13 +130,13 @@ bool inconsistentstep(float w1, float w2, float wd) {
 // so the test cannot repeat for ever.
 void resetstep(const procid& id, axisargs& a, int iaxa, bool silent) {
   warninghead(id);
-  axdlg::incrementlines(a.w1, a.w2, a.wd);
+  incrementlines(a.w1, a.w2, a.wd);
   a.wd = a.wd == 0.f ? 0.5f * (a.w2 - a.w1) : -a.wd;
   if (silent && a.wd == 0.f) {
     const float stored = axisblk7a.waud(iaxa);
     a.wd = std::isfinite(stored) && stored != 0.f ? stored : 1.f;
   }
-  axdlg::realline("=> RESET increment =", a.wd, 9, 3);
+  resetincrementline(a.wd);
   warningtail00();
 }
 
@@ -151,17 +144,17 @@ void resetstep(const procid& id, axisargs& a, int iaxa, bool silent) {
 // divides by the scale) and s1axis.
 void setupaxis(const procid& id, axisargs& a, int iaxa, int intera, bool scaled) {
   if (!axisok(iaxa)) {
-    axdlg::badaxisbox(id, "trying to set axis nb =", iaxa, "===> NO ACTION");
+    badaxisbox(id, "trying to set axis nb =", iaxa, "===> NO ACTION");
     return;
   }
-  if (axdlg::fetchmode(intera)) {
+  if (takesstoredaxis(intera)) {
     fetchaxis(a, iaxa);
-  } else if (axdlg::defaultmode(intera)) {
+  } else if (loadsdefaults(intera)) {
     submenuhead(id);
-    intline("INITIALIZING AXIS NB", iaxa, 4);
+    wito({"INITIALIZING AXIS NB", fint(iaxa, 4)});
     defaultaxis(a);
   }
-  const bool menu = axdlg::even(intera);
+  const bool menu = showsmenu(intera);
   for (;;) {
     if (menu) runaxismenu(id, a, iaxa);
     if (!inconsistentstep(a.w1, a.w2, a.wd)) break;
@@ -190,57 +183,57 @@ void setupaxis(const procid& id, axisargs& a, int iaxa, int intera, bool scaled)
 
 // The axis list menu of snaxis, its second-level part.
 void axislist() {
-  label("AXIS SET UP");
-  rule(43);
-  label("axis label" + sys::blanks(18) + "axis nb");
+  wito({"AXIS SET UP"});
+  rule();
+  wito({"axis label" + sys::blanks(18) + "axis nb"});
   rule(35);
   for (int i = 1; i <= maxaxis; ++i) {
-    wito({axisblk7b.walab(i).view().substr(0, 20), sys::repeat('.', 12) + sys::fI(i, 2)});
+    wito({axisblk7b.walab(i).view().substr(0, 20), sys::repeat('.', 12) + fint(i, 2)});
   }
-  rule(43);
-  label("Go through all axes.............100");
-  label(exitline);
+  rule();
+  wito({"Go through all axes.............100"});
+  wito({axisexitline});
 }
 
 // Link-type menu (from mode 10 on), then the full axis menu of axis i.
 void editaxis(int i, int intera) {
-  if (intera >= 10) {
+  if (opensaxislink(intera)) {
     int t = 0;
     float s = 1.f;
-    s1axuswdtyp(t, s, i, 2);
+    s1axuswdtyp(t, s, i, mode_stored_menu);
   }
   float u1 = 0, u2 = 0, w1 = 0, w2 = 0, wd = 0, ws = 0;
   ftext<35> lab;
   int nd = 0, ns = 0, nl = 0;
-  s1axis1(u1, u2, w1, w2, wd, ws, lab, nd, ns, nl, i, 2);
+  s1axis1(u1, u2, w1, w2, wd, ws, lab, nd, ns, nl, i, mode_stored_menu);
 }
 
 }  // namespace
 
 void snaxis(int intera) {
-  if (axdlg::defaultmode(intera)) {
+  if (loadsdefaults(intera)) {
     submenuhead(id_snaxis);
-    label("INITIALIZING AXES");
+    wito({"INITIALIZING AXES"});
     for (int i = 1; i <= maxaxis; ++i) {
       int t = 0;
       float s = 1.f;
-      s1axuswdtyp(t, s, i, 1);
+      s1axuswdtyp(t, s, i, mode_caller);
     }
     for (int i = 1; i <= maxaxis; ++i) {
       float u1 = 0, u2 = 10, w1 = 0, w2 = 10, wd = 5, ws = 0.5f;
       ftext<35> lab(genericlabel);
       int nd = 0, ns = 5, nl = 1;
-      s1axis1(u1, u2, w1, w2, wd, ws, lab, nd, ns, nl, i, 1);
+      s1axis1(u1, u2, w1, w2, wd, ws, lab, nd, ns, nl, i, mode_caller);
     }
   }
-  if (!axdlg::even(intera)) return;
+  if (!showsmenu(intera)) return;
   for (;;) {
     submenuhead(id_snaxis);
-    if (axdlg::level2()) {
+    if (level2()) {
       axislist();
       menutail();
     }
-    const int irep = axdlg::choice();
+    const int irep = yourchoice();
     if (irep == 99) return;
     if (irep >= 1 && irep <= maxaxis) {
       editaxis(irep, intera);
@@ -265,29 +258,29 @@ void s1axis(float& u1, float& u2, float& w1, float& w2, float& wd, float& wsiz, 
 void s1axlabel(textref wlab, int iaxa, int intera) {
   const procid& id = id_s1axlabel;
   if (!axisok(iaxa)) {
-    axdlg::badaxisbox(id, "trying to set axis nb =", iaxa, "===> NO ACTION");
+    badaxisbox(id, "trying to set axis nb =", iaxa, "===> NO ACTION");
     return;
   }
-  if (axdlg::fetchmode(intera)) {
+  if (takesstoredaxis(intera)) {
     wlab.assign(axisblk7b.walab(iaxa));
-  } else if (axdlg::defaultmode(intera)) {
+  } else if (loadsdefaults(intera)) {
     submenuhead(id);
-    intline("INITIALIZING AXIS NB", iaxa, 4);
+    wito({"INITIALIZING AXIS NB", fint(iaxa, 4)});
     wlab.assign(genericlabel);
   }
-  if (axdlg::even(intera)) {
+  if (showsmenu(intera)) {
     for (;;) {
       submenuhead(id);
-      label("Sizes:");
-      intline("max nb of axis    =", maxaxis, 4);
-      intline("axis label length =", axislablen, 4);
+      wito({"Sizes:"});
+      wito({"max nb of axis    =", fint(maxaxis, 4)});
+      wito({"axis label length =", fint(axislablen, 4)});
       rule(42);
-      intline("SETTING UP AXIS   #", iaxa, 4);
+      wito({"SETTING UP AXIS   #", fint(iaxa, 4)});
       wito({"axis label ......................26", wlab.view()});
-      rule(43);
-      label(exitline);
+      rule();
+      wito({axisexitline});
       menutail();
-      const int irep = axdlg::choice();
+      const int irep = yourchoice();
       if (irep == 99) break;
       if (irep == 26) asktext(wlab, "axis label");
     }
@@ -298,26 +291,26 @@ void s1axlabel(textref wlab, int iaxa, int intera) {
 void s1axuswdtyp(int& iuswdtypa, float& waousa, int iaxa, int intera) {
   const procid& id = id_s1axuswdtyp;
   if (!axisok(iaxa)) {
-    axdlg::badaxisbox(id, "trying to set axis nb =", iaxa, "===> NO ACTION");
+    badaxisbox(id, "trying to set axis nb =", iaxa, "===> NO ACTION");
     return;
   }
-  if (axdlg::fetchmode(intera)) {
+  if (takesstoredaxis(intera)) {
     iuswdtypa = axisblk7a.iuswdtyp(iaxa);
     waousa = axisblk7a.waous(iaxa);
-  } else if (axdlg::defaultmode(intera)) {
+  } else if (loadsdefaults(intera)) {
     submenuhead(id);
-    intline("INITIALIZING US-WD FOR AXIS NB", iaxa, 4);
+    wito({"INITIALIZING US-WD FOR AXIS NB", fint(iaxa, 4)});
     iuswdtypa = 0;
     waousa = 1.f;
   } else if (iuswdtypa < 0 || iuswdtypa > 2) {
     warninghead(id);
-    intline("trying to set us/wd type =", iuswdtypa, 4);
-    label("UNKNOWN TYPE");
+    wito({"trying to set us/wd type =", fint(iuswdtypa, 4)});
+    wito({"UNKNOWN TYPE"});
     iuswdtypa = 0;
-    intline("==> RESET TYPE =", iuswdtypa, 4);
+    wito({"==> RESET TYPE =", fint(iuswdtypa, 4)});
     warningtail00();
   }
-  if (axdlg::even(intera)) {
+  if (showsmenu(intera)) {
     for (bool done = false; !done;) {
       if (waousa == 0.f) {
         warninghead(id);
@@ -327,24 +320,25 @@ void s1axuswdtyp(int& iuswdtypa, float& waousa, int iaxa, int intera) {
         warningtail00();
       }
       submenuhead(id);
-      if (axdlg::level2()) {
-        intline("SETTING UP AXIS #", iaxa, 4);
-        intline("max nb of axis  =", maxaxis, 4);
-        rule(43);
-        label(iuswdtypa == 1 ? "user space = annotation" : "user space and annotations independent");
-        intline("user space versus annotations ...10", iuswdtypa, 4);
+      if (level2()) {
+        wito({"SETTING UP AXIS #", fint(iaxa, 4)});
+        wito({"max nb of axis  =", fint(maxaxis, 4)});
+        rule();
+        wito({iuswdtypa == 1 ? "user space = annotation"
+                             : "user space and annotations independent"});
+        wito({"user space versus annotations ...10", fint(iuswdtypa, 4)});
         wito({"annotations/user scaling  .......20", g13(waousa)});
-        rule(43);
-        label(exitline);
+        rule();
+        wito({axisexitline});
         menutail();
       }
-      switch (axdlg::choice()) {
+      switch (yourchoice()) {
         case 10:
-          label("link between user units and annotations:");
-          label("annotation & user independent ....0");
-          label("annotation = user ................1");
-          label("annotation = user * scale ........2");
-          axdlg::askrange(iuswdtypa, "your choice (0-2)", 0, 2);
+          wito({"link between user units and annotations:"});
+          wito({"annotation & user independent ....0"});
+          wito({"annotation = user ................1"});
+          wito({"annotation = user * scale ........2"});
+          askint(iuswdtypa, "your choice (0-2)", 0, 2);
           break;
         case 20: askreal(waousa, "annotation/user scaling"); break;
         case 99: done = true; break;
@@ -362,7 +356,7 @@ void g1axbd(float& u1, float& u2, int iaxa) {
     u2 = axisblk7a.usa2(iaxa);
     return;
   }
-  axdlg::badaxisbox(id_g1axbd, "trying to get bounds of axis nb =", iaxa, "===> RETURNING [0, 10]");
+  badaxisbox(id_g1axbd, "trying to get bounds of axis nb =", iaxa, "===> RETURNING [0, 10]");
   u1 = 0.f;
   u2 = 10.f;
 }
@@ -371,26 +365,26 @@ void m1baxis(float& u1, float& u2, float& w1, float& w2, float& wd, float& wsiz,
              int& ndig, int& nstic) {
   const procid& id = id_m1baxis;
   subhead(id);
-  auto val = [](std::string_view item, float v) { axdlg::realline(item, v, 8, 3); };
+  auto val = [](std::string_view item, float v) { wito({item, freal(v, 8, 3)}); };
   for (;;) {
-    rule(43);
-    label("SET UP: AXIS INFO FOR BOXHV        ");
-    rule(43);
-    label("user space:                        ");
+    rule();
+    wito({"SET UP: AXIS INFO FOR BOXHV        "});
+    rule();
+    wito({"user space:                        "});
     val("initial value ....................1", u1);
     val("final   value ....................2", u2);
-    rule(43);
-    label("annotation:                        ");
+    rule();
+    wito({"annotation:                        "});
     val("initial value ...................20", w1);
     val("final   value ...................21", w2);
     val("increment .......................22", wd);
     val("size in cm ......................23", wsiz);
-    intline("nb of digits after dec. point ...24", ndig, 6);
-    intline("nb of subtics ...................25", nstic, 6);
+    wito({"nb of digits after dec. point ...24", fint(ndig, 6)});
+    wito({"nb of subtics ...................25", fint(nstic, 6)});
     wito({"axis label ......................26", wlab.view().substr(0, 10)});
-    rule(43);
-    label(exitline);
-    rule(43);
+    rule();
+    wito({axisexitline});
+    rule();
     int irep = 99;
     inintegdefnp(irep, "your choice", 99);
     const int iti = iocom.iti, ito = iocom.ito;

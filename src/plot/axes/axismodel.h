@@ -2,6 +2,7 @@
 // link between user units and annotation values) and one box built from two
 // of them, with the set-up operations of the axes. Axis numbers are 1..15.
 #pragma once
+#include "general/mode.h"
 #include "system/farray.h"
 #include "system/ftext.h"
 
@@ -41,6 +42,14 @@ extern axisblk7b_t axisblk7b;
 // Defaults of all axes (modes 4, 5) and the axis menu (even modes; from
 // mode 10 on each axis menu is preceded by its link-type menu).
 void snaxis(int intera);
+// The first mode of snaxis that opens the link-type menu of each axis; the
+// set-ups of one axis and of the box take it as a mode of stored values.
+constexpr int mode_snaxis_withlink = 10;
+constexpr bool opensaxislink(int intera) { return intera >= mode_snaxis_withlink; }
+// The stored values of the axis and box set-ups: modes 2, 3 and 10.
+constexpr bool takesstoredaxis(int intera) {
+  return takesstored(intera) || intera == mode_snaxis_withlink;
+}
 
 // One axis: u1, u2 user bounds; w1, w2, wd annotation first, last, step;
 // wsiz size in cm; wlab label; ndig decimals; nsint sub-tick intervals;

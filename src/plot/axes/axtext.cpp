@@ -1,24 +1,25 @@
-// The text state through the text attribute setters: mode 3 fetches, mode 1
-// checks and stores.
+// The text state through the text attribute setters: the stored values
+// fetched, the caller's values checked and stored.
 #include "plot/axes/axtext.h"
 
+#include "general/mode.h"
 #include "plot/attrib.h"
 
 namespace qel::axtext {
 
 textstate get() {
   textstate s{};
-  stextsize(s.height, 3);
-  stextangle(s.angle, 3);
-  stextalign(s.just, 3);
+  stextsize(s.height, mode_stored);
+  stextangle(s.angle, mode_stored);
+  stextalign(s.just, mode_stored);
   return s;
 }
 
 void set(const textstate& s) {
   textstate v = s;
-  stextsize(v.height, 1);
-  stextangle(v.angle, 1);
-  stextalign(v.just, 1);
+  stextsize(v.height, mode_caller);
+  stextangle(v.angle, mode_caller);
+  stextalign(v.just, mode_caller);
 }
 
 }  // namespace qel::axtext

@@ -3,10 +3,11 @@
 // direction of the ranges and the orientation of the user-to-paper map.
 #include <cmath>
 
+#include "general/mode.h"
 #include "math/plane2d.h"
-#include "plot/axes/axdlg.h"
 #include "plot/axes/axis.h"
 #include "plot/axes/axismodel.h"
+#include "plot/axes/axismsg.h"
 #include "plot/axes/box.h"
 #include "plot/subplot.h"
 #include "plot/usdraw.h"
@@ -14,8 +15,7 @@
 namespace qel {
 namespace {
 
-constexpr std::string_view version = " 1.0";
-constexpr std::string_view date = "2026-12-12";
+constexpr procid id_d1bx2d{"d1bx2d", " 1.0", "12-12-2026"};
 
 // The annotation of one direction of the frame.
 struct annot {
@@ -65,7 +65,7 @@ void side(float xa, float ya, float xb, float yb, int flag, float ticangle, cons
 void framedbox(float ux1, float ux2, float uy1, float uy2, const annot& wx, const annot& wy, int i0,
                int itop, int ibot, int ileft, int iright, bool every, bool bordertype = false) {
   float v0[2], m[4];
-  splotunits(v0, m, 1, 3);
+  splotunits(v0, m, 1, mode_stored);
   float det = 0;
   detm22(det, m);
   const float sdet = det >= 0.f ? 1.f : -1.f;
@@ -116,16 +116,15 @@ void usbax6(float ux1, float ux2, float uy1, float uy2, float wx1, float wx2, fl
 }
 
 void d1bx2d(int ibxa) {
-  const axdlg::procid id{"d1bx2d", version, date};
   if (ibxa != 1) {
-    axdlg::badboxbox(id, ibxa);
+    badboxbox(id_d1bx2d, ibxa);
     return;
   }
   const int ix = axisblk7a.ibax(1), iy = axisblk7a.ibay(1);
   // A box never stored holds no axis numbers: nothing to draw.
   for (int iax : {ix, iy}) {
     if (iax < 1 || iax > maxaxis) {
-      axdlg::badaxisbox(id, "trying to set axis nb =", iax, "===> NO ACTION");
+      badaxisbox(id_d1bx2d, "trying to set axis nb =", iax, "===> NO ACTION");
       return;
     }
   }

@@ -4,19 +4,13 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
-#include "general/prompts.h"
-#include "plot/axes/axdlg.h"
+#include "general/dialog.h"
 #include "plot/axes/axismodel.h"
+#include "plot/axes/axismsg.h"
 #include "plot/axes/box.h"
-#include "system/fmt.h"
 
 namespace qel {
 namespace {
-using axdlg::askrange;
-using axdlg::intline;
-using axdlg::label;
-using axdlg::procid;
-using axdlg::rule;
 
 constexpr procid id_s1bx2d{"s1bx2d", " 1.0", "18-06-2003"};
 constexpr procid id_s1bx2ax{"s1bx2ax", " 3.0", "15-09-2007"};
@@ -25,7 +19,7 @@ constexpr std::string_view genericbox = "Generic box";
 
 bool boxok(const procid& id, int ibxa) {
   if (ibxa == 1) return true;
-  axdlg::badboxbox(id, ibxa);
+  badboxbox(id, ibxa);
   return false;
 }
 
@@ -33,10 +27,10 @@ bool boxok(const procid& id, int ibxa) {
 void checkaxis(const procid& id, int& iax, int reset) {
   if (iax >= 1 && iax <= maxaxis) return;
   errorhead(id);
-  intline("trying to set axis nb =", iax, 4);
-  intline("max axis nb =", maxaxis, 4);
+  wito({"trying to set axis nb =", fint(iax, 4)});
+  wito({"max axis nb =", fint(maxaxis, 4)});
   iax = reset;
-  intline("===> RESET axis nb =", iax, 4);
+  wito({"===> RESET axis nb =", fint(iax, 4)});
   errortail00();
 }
 
@@ -47,46 +41,46 @@ std::string_view axislabel(int iax) {
 }
 
 void axislist() {
-  rule(43);
-  label("Available axes:");
+  rule();
+  wito({"Available axes:"});
   wito({"label:", "nb"});
-  rule(43);
-  for (int i = 1; i <= maxaxis; ++i) wito({axislabel(i), sys::fI(i, 4)});
-  rule(43);
+  rule();
+  for (int i = 1; i <= maxaxis; ++i) wito({axislabel(i), fint(i, 4)});
+  rule();
 }
 
 void borderlist() {
-  rule(43);
-  label("Border types:");
-  label("line+tics+ticmarks+axelabel.......1");
-  label("line+tics+ticmarks................2");
-  label("line+tics.........................3");
-  label("line..............................4");
-  label("nothing...........................5");
-  rule(43);
+  rule();
+  wito({"Border types:"});
+  wito({"line+tics+ticmarks+axelabel.......1"});
+  wito({"line+tics+ticmarks................2"});
+  wito({"line+tics.........................3"});
+  wito({"line..............................4"});
+  wito({"nothing...........................5"});
+  rule();
 }
 
 // The head and the X and Y lines both box menus share.
 void axispairlines(const procid& id, int ibxa, int ixax, int iyax) {
   submenuhead(id);
-  intline("SETTING BOX #", ibxa, 4);
-  rule(43);
+  wito({"SETTING BOX #", fint(ibxa, 4)});
+  rule();
   wito({"X axis label:", axislabel(ixax)});
-  intline("X axis nb........................10", ixax, 4);
-  label("X axis params ...................11");
+  wito({"X axis nb........................10", fint(ixax, 4)});
+  wito({"X axis params ...................11"});
   rule(35);
   wito({"Y axis label:", axislabel(iyax)});
-  intline("Y axis nb........................20", iyax, 4);
-  label("Y axis params ...................21");
-  rule(43);
+  wito({"Y axis nb........................20", fint(iyax, 4)});
+  wito({"Y axis params ...................21"});
+  rule();
 }
 
 // Codes 10, 20 (axis numbers) and 11, 21 (the axis menus, full or older);
 // false for any other code.
 bool axispaircode(int irep, int& ixax, int& iyax, bool fullaxis) {
   switch (irep) {
-    case 10: axislist(); askrange(ixax, "X axis nb", 1, maxaxis); return true;
-    case 20: axislist(); askrange(iyax, "Y axis nb", 1, maxaxis); return true;
+    case 10: axislist(); askint(ixax, "X axis nb", 1, maxaxis); return true;
+    case 20: axislist(); askint(iyax, "Y axis nb", 1, maxaxis); return true;
     case 11:
     case 21: {
       const int iax = irep == 11 ? ixax : iyax;
@@ -94,9 +88,9 @@ bool axispaircode(int irep, int& ixax, int& iyax, bool fullaxis) {
       ftext<axislablen> lab;
       int nd = 0, ns = 0, nl = 0;
       if (fullaxis) {
-        s1axis1(u1, u2, w1, w2, wd, ws, lab, nd, ns, nl, iax, 2);
+        s1axis1(u1, u2, w1, w2, wd, ws, lab, nd, ns, nl, iax, mode_stored_menu);
       } else {
-        s1axis(u1, u2, w1, w2, wd, ws, lab, nd, ns, iax, 2);
+        s1axis(u1, u2, w1, w2, wd, ws, lab, nd, ns, iax, mode_stored_menu);
       }
       return true;
     }
@@ -110,7 +104,7 @@ void s1bx2d(int& ixax, int& iyax, int& ileft, int& iright, int& ibot, int& itop,
             int& i0a, textref wlab, int ibxa, int intera) {
   const procid& id = id_s1bx2d;
   if (!boxok(id, ibxa)) return;
-  if (axdlg::fetchmode(intera)) {
+  if (takesstoredaxis(intera)) {
     ixax = axisblk7a.ibax(1);
     iyax = axisblk7a.ibay(1);
     ileft = axisblk7a.ibborder(1, 1, 1);
@@ -120,9 +114,9 @@ void s1bx2d(int& ixax, int& iyax, int& ileft, int& iright, int& ibot, int& itop,
     iclip = axisblk7a.ibclip(1);
     i0a = axisblk7a.i0mark(1);
     wlab.assign(axisblk7b.wblab(1));
-  } else if (axdlg::defaultmode(intera)) {
+  } else if (loadsdefaults(intera)) {
     submenuhead(id);
-    intline("INITIALIZING BOX NB", ibxa, 4);
+    wito({"INITIALIZING BOX NB", fint(ibxa, 4)});
     ixax = 1;
     iyax = 2;
     ileft = iright = ibot = itop = 1;
@@ -133,30 +127,30 @@ void s1bx2d(int& ixax, int& iyax, int& ileft, int& iright, int& ibot, int& itop,
     checkaxis(id, ixax, 1);
     checkaxis(id, iyax, 2);
   }
-  if (axdlg::even(intera)) {
+  if (showsmenu(intera)) {
     for (;;) {
       axispairlines(id, ibxa, ixax, iyax);
-      label("Border types:");
-      intline("left ............................30", ileft, 4);
-      intline("right ...........................31", iright, 4);
-      intline("bottom ..........................32", ibot, 4);
-      intline("top .............................33", itop, 4);
-      rule(43);
-      intline("Clipping ........................40", iclip, 4);
-      intline("X=0 & Y=0 mark line .............50", i0a, 4);
-      rule(43);
-      label("EXIT.............................99");
+      wito({"Border types:"});
+      wito({"left ............................30", fint(ileft, 4)});
+      wito({"right ...........................31", fint(iright, 4)});
+      wito({"bottom ..........................32", fint(ibot, 4)});
+      wito({"top .............................33", fint(itop, 4)});
+      rule();
+      wito({"Clipping ........................40", fint(iclip, 4)});
+      wito({"X=0 & Y=0 mark line .............50", fint(i0a, 4)});
+      rule();
+      wito({axisexitline});
       menutail();
-      const int irep = axdlg::choice();
+      const int irep = yourchoice();
       if (irep == 99) break;
       if (axispaircode(irep, ixax, iyax, false)) continue;
       switch (irep) {
-        case 30: borderlist(); askrange(ileft, "left border type", 1, 5); break;
-        case 31: borderlist(); askrange(iright, "right border type", 1, 5); break;
-        case 32: borderlist(); askrange(ibot, "bottom border type", 1, 5); break;
-        case 33: borderlist(); askrange(itop, "top border type", 1, 5); break;
-        case 40: askrange(iclip, "clipping (0/1)", 0, 1); break;
-        case 50: askrange(i0a, "X=0 & Y=0 mark line (0/1)", 0, 1); break;
+        case 30: borderlist(); askint(ileft, "left border type", 1, 5); break;
+        case 31: borderlist(); askint(iright, "right border type", 1, 5); break;
+        case 32: borderlist(); askint(ibot, "bottom border type", 1, 5); break;
+        case 33: borderlist(); askint(itop, "top border type", 1, 5); break;
+        case 40: askint(iclip, "clipping (0/1)", 0, 1); break;
+        case 50: askint(i0a, "X=0 & Y=0 mark line (0/1)", 0, 1); break;
         default: break;
       }
     }
@@ -177,21 +171,21 @@ void s1bx2ax(int& ixax, int& iyax, int ibxa, int intera) {
   if (!boxok(id, ibxa)) return;
   checkaxis(id, ixax, 1);
   checkaxis(id, iyax, 2);
-  if (axdlg::fetchmode(intera)) {
+  if (takesstoredaxis(intera)) {
     ixax = axisblk7a.ibax(1);
     iyax = axisblk7a.ibay(1);
-  } else if (axdlg::defaultmode(intera)) {
+  } else if (loadsdefaults(intera)) {
     submenuhead(id);
-    intline("INITIALIZING BOX NB", ibxa, 4);
+    wito({"INITIALIZING BOX NB", fint(ibxa, 4)});
     ixax = 1;
     iyax = 2;
   }
-  if (axdlg::even(intera)) {
+  if (showsmenu(intera)) {
     for (;;) {
       axispairlines(id, ibxa, ixax, iyax);
-      label("EXIT.............................99");
+      wito({axisexitline});
       menutail();
-      const int irep = axdlg::choice();
+      const int irep = yourchoice();
       if (irep == 99) break;
       axispaircode(irep, ixax, iyax, true);
     }

@@ -8,10 +8,10 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "plot/axes/curvelevel.h"
 #include "plot/axes/curvemsg.h"
-#include "system/fmt.h"
 
 namespace qel {
 
@@ -20,55 +20,50 @@ cc2dbuff_t cc2dbuff{};
 cc3dbuff_t cc3dbuff{};
 
 namespace {
-constexpr curveid idnp{"scptnp", " 1.3", "2008-11-10"};
-constexpr curveid idif{"scptif", " 1.1", "2008-11-10"};
-constexpr curveid idd{"scptd", " 1.1", "2008-11-10"};
-constexpr curveid idnam{"scptnam", " 1.1", "2008-11-10"};
-constexpr curveid idend{"scptend", " 1.4", "2009-03-02"};
+constexpr procid id_scptnp{"scptnp", " 1.3", "10-11-2008"};
+constexpr procid id_scptif{"scptif", " 1.1", "10-11-2008"};
+constexpr procid id_scptd{"scptd", " 1.1", "10-11-2008"};
+constexpr procid id_scptnam{"scptnam", " 1.1", "10-11-2008"};
+constexpr procid id_scptend{"scptend", " 1.4", "02-03-2009"};
 
 constexpr int npdefault = 11;
 
-std::string i7(int v) { return curvei(v, 7); }
-std::string i6(int v) { return curvei(v, 6); }
-
 // The frame of the set-up menus: banner, title, the item lines, exit; the
 // answer to "your choice" (default 99).
-int setupmenu(const curveid& id, std::string_view title, const std::function<void()>& itemlines) {
+int setupmenu(const procid& id, std::string_view title, const std::function<void()>& itemlines) {
   submenuhead(id);
-  curvedash();
+  rule();
   curvetitle(title);
-  curvedash();
+  rule();
   itemlines();
-  curvedash();
+  rule();
   curveexit();
   menutail();
-  int irep = 99;
-  inintegdefnp(irep, "your choice", 99);
-  return irep;
+  return curvechoice();
 }
 
 // The count check of scptnp.
-void checkcount(int& npa, int inter) {
+void checkcount(int& npa, int intera) {
   if (npa > mp) {
-    warninghead(idnp);
-    wito({"nb of points =", i7(npa), "> plot buffer size =", i7(mp)});
+    warninghead(id_scptnp);
+    wito({"nb of points =", fint(npa, 7), "> plot buffer size =", fint(mp, 7)});
     npa = mp;
-    wito({"===> reset nb of points =", i7(mp)});
+    wito({"===> reset nb of points =", fint(mp, 7)});
     wito({"===> WILL NOT PLOT ALL THE DATA"});
     warningtail00();
   } else if (npa == 1) {
-    if (inter == 6 || inter == 7) return;
-    warninghead(idnp);
-    wito({"nb of points =", i7(npa)});
+    if (singlepointquiet(intera)) return;
+    warninghead(id_scptnp);
+    wito({"nb of points =", fint(npa, 7)});
     wito({"===> WILL PLOT ONLY ONE POINT"});
     warningtail00();
   } else if (npa < 1) {
-    errorhead(idnp);
-    wito({"nb of points np =", i7(npa)});
+    errorhead(id_scptnp);
+    wito({"nb of points np =", fint(npa, 7)});
     wito({"===> UPSTREAM PROBLEM ?"});
     wito({"Increment inconsistent with bounds ?"});
     npa = 1;
-    wito({"===> RESETTING np =", i7(npa)});
+    wito({"===> RESETTING np =", fint(npa, 7)});
     errortail00();
   }
 }
@@ -86,19 +81,19 @@ void captions() {
   ptblock.ptinfo = std::string(trimmed(ptblock.ptname)) + ptblock.ptvalue.str();
 }
 
-void typeline(int t) { wito({"Calculation type =", i6(t)}); }
+void typeline(int t) { wito({"Calculation type =", fint(t, 6)}); }
 
 // Types 2 and 3: the number of points from the increment. False when the
 // loop is inconsistent (after its error box).
 bool pointsfromincrement(int t, int intera) {
   ptblock_t& p = ptblock;
   if (!curveloopok(p.pti, p.ptf, p.ptd)) {
-    errorhead(idend);
+    errorhead(id_scptend);
     typeline(t);
     wito({"Computing np from td with:"});
-    wito({"  pti =", curvef(p.pti)});
-    wito({"  ptf =", curvef(p.ptf)});
-    wito({"  ptd =", curvef(p.ptd)});
+    wito({"  pti =", freal(p.pti, 8, 3)});
+    wito({"  ptf =", freal(p.ptf, 8, 3)});
+    wito({"  ptd =", freal(p.ptd, 8, 3)});
     wito({"==> INCONSISTENT LOOP"});
     wito({"==> NEED TO CORRECT IT"});
     errortail00();
@@ -107,29 +102,29 @@ bool pointsfromincrement(int t, int intera) {
   // A quotient beyond mp points is counted as mp + 1: the count check then
   // warns and limits it, whatever the size of the quotient.
   int n = curvecount((p.ptf - p.pti) / p.ptd + 0.002f, mp) + 1;
-  scptnp(n, curveeven(intera) ? 0 : 1);
+  scptnp(n, showsmenu(intera) ? mode_caller_menu : mode_caller);
   p.rnp = static_cast<float>(p.np);
   p.rni = static_cast<float>(p.np - 1);
   const float r = ((p.ptf - p.pti) - static_cast<float>(n - 1) * p.ptd) / p.ptd;
   if (!(r > thresh1)) return true;
   const bool report = r > thresh2;
   if (report) {
-    warninghead(idend);
+    warninghead(id_scptend);
     typeline(t);
     wito({"np computed from td with:"});
-    wito({" mp  =", i6(mp)});
-    wito({" np  =", i6(p.np)});
-    wito({" pti =", curvef(p.pti)});
-    wito({" ptf =", curvef(p.ptf)});
-    wito({" ptd =", curvef(p.ptd)});
-    wito({" remainder/ptd =", curvef(r)});
+    wito({" mp  =", fint(mp, 6)});
+    wito({" np  =", fint(p.np, 6)});
+    wito({" pti =", freal(p.pti, 8, 3)});
+    wito({" ptf =", freal(p.ptf, 8, 3)});
+    wito({" ptd =", freal(p.ptd, 8, 3)});
+    wito({" remainder/ptd =", freal(r, 8, 3)});
     wito({"==> large remainder"});
   }
   if (t == 2) {
     p.ptd = n > 1 ? (p.ptf - p.pti) / p.rni : 0.f;
     if (report) {
       wito({"RECOMPUTED VALUE:"});
-      wito({" ptd =", curvef(p.ptd)});
+      wito({" ptd =", freal(p.ptd, 8, 3)});
     }
   } else if (report) {
     wito({"==> final point is not reached"});
@@ -139,48 +134,46 @@ bool pointsfromincrement(int t, int intera) {
 }
 }  // namespace
 
-void scptnp(int& npa, int inter) {
-  if (inter == 2 || inter == 3) {
+void scptnp(int& npa, int intera) {
+  if (takesstored(intera)) {
     npa = ptblock.np;
-  } else if (inter == 4 || inter == 5) {
-    submenuhead(idnp);
+  } else if (loadsdefaults(intera)) {
+    submenuhead(id_scptnp);
     npa = npdefault;
-    wito({"INITIALIZING NUMBER OF POINTS TO:", i7(npa)});
+    wito({"INITIALIZING NUMBER OF POINTS TO:", fint(npa, 7)});
   }
-  if (curveeven(inter)) {
+  if (showsmenu(intera)) {
     for (;;) {
-      const int irep = setupmenu(idnp, "RUNNING POINT PARAMETERS:", [&npa] {
-        wito({"max nb of points ................", i7(mp)});
-        wito({"nb of points ..................10", i7(npa)});
-        wito({"nb of segments ..................", i7(npa - 1)});
+      const int irep = setupmenu(id_scptnp, "RUNNING POINT PARAMETERS:", [&npa] {
+        wito({"max nb of points ................", fint(mp, 7)});
+        wito({"nb of points ..................10", fint(npa, 7)});
+        wito({"nb of segments ..................", fint(npa - 1, 7)});
       });
       if (irep == 99) break;
-      if (irep == 10) {
-        inintegvindef(npa, "nb of pts per curve", npa, 1, mp);
-      }
+      if (irep == 10) askint(npa, "nb of pts per curve", 1, mp);
     }
   }
-  checkcount(npa, inter);
+  checkcount(npa, intera);
   ptblock.np = npa;
 }
 
 void scptif(float& ptia, float& ptfa, int intera) {
-  if (intera == 2 || intera == 3) {
+  if (takesstored(intera)) {
     ptia = ptblock.pti;
     ptfa = ptblock.ptf;
-  } else if (intera == 4 || intera == 5) {
+  } else if (loadsdefaults(intera)) {
     ptia = 0.f;
     ptfa = 1.f;
   }
-  if (curveeven(intera)) {
+  if (showsmenu(intera)) {
     for (;;) {
-      const int irep = setupmenu(idif, "RUNNING POINT parameters :", [&] {
-        wito({"initial value .................10", curvef(ptia)});
-        wito({"final   value .................11", curvef(ptfa)});
+      const int irep = setupmenu(id_scptif, "RUNNING POINT parameters :", [&] {
+        wito({"initial value .................10", freal(ptia, 8, 3)});
+        wito({"final   value .................11", freal(ptfa, 8, 3)});
       });
       if (irep == 99) break;
-      if (irep == 10) inrealdef(ptia, "initial value", ptia);
-      if (irep == 11) inrealdef(ptfa, "final value", ptfa);
+      if (irep == 10) askreal(ptia, "initial value");
+      if (irep == 11) askreal(ptfa, "final value");
     }
   }
   ptblock.pti = ptia;
@@ -188,43 +181,40 @@ void scptif(float& ptia, float& ptfa, int intera) {
 }
 
 void scptd(float& ptda, int intera) {
-  if (intera == 2 || intera == 3) ptda = ptblock.ptd;
-  else if (intera == 4 || intera == 5) ptda = 0.1f;
-  if (curveeven(intera)) {
+  if (takesstored(intera)) ptda = ptblock.ptd;
+  else if (loadsdefaults(intera)) ptda = 0.1f;
+  if (showsmenu(intera)) {
     for (;;) {
-      const int irep = setupmenu(idd, "RUNNING POINT parameters :", [&ptda] {
-        wito({"increment .....................10", curvef(ptda)});
+      const int irep = setupmenu(id_scptd, "RUNNING POINT parameters :", [&ptda] {
+        wito({"increment .....................10", freal(ptda, 8, 3)});
       });
       if (irep == 99) break;
-      if (irep == 10) inrealdef(ptda, "increment", ptda);
+      if (irep == 10) askreal(ptda, "increment");
     }
   }
   ptblock.ptd = ptda;
 }
 
-void scptnam(textref ptnamea, int inter) {
-  if (inter == 2 || inter == 3) ptnamea.assign(ptblock.ptname);
-  else if (inter == 4 || inter == 5) ptnamea.assign("Point.parameter");
-  if (curveeven(inter)) {
+void scptnam(textref ptnamea, int intera) {
+  if (takesstored(intera)) ptnamea.assign(ptblock.ptname);
+  else if (loadsdefaults(intera)) ptnamea.assign("Point.parameter");
+  if (showsmenu(intera)) {
     for (;;) {
-      const int irep = setupmenu(idnam, "RUNNING POINT parameters :", [&ptnamea] {
+      const int irep = setupmenu(id_scptnam, "RUNNING POINT parameters :", [&ptnamea] {
         wito({"name ..........................10", ptnamea.view()});
       });
       if (irep == 99) break;
-      if (irep == 10) {
-        const std::string old = ptnamea.str();
-        inchardef(ptnamea, "running point parameter name", old);
-      }
+      if (irep == 10) asktext(ptnamea, "running point parameter name");
     }
   }
   ptblock.ptname = ptnamea.view();
-  subtail(idnam);
+  subtail(id_scptnam);
 }
 
 void scptend(int inctypea, int intera) {
   const bool withcaptions = inctypea < 100;
   int t = withcaptions ? inctypea : inctypea - 100;
-  if (curveeven(intera)) scall(0);
+  if (showsmenu(intera)) scall(mode_caller_menu);
   ptblock_t& p = ptblock;
   for (;;) {
     if (t == 0 || t == 1) {
@@ -233,12 +223,12 @@ void scptend(int inctypea, int intera) {
       p.rnp = static_cast<float>(p.np);
       p.rni = static_cast<float>(p.np - 1);
       if (p.np < 1) {
-        errorhead(idend);
+        errorhead(id_scptend);
         typeline(t);
-        wito({"Computing increment from np =", i6(p.np)});
+        wito({"Computing increment from np =", fint(p.np, 6)});
         wito({"==> NEED TO SET np > 0"});
         errortail00();
-        scall(0);
+        scall(mode_caller_menu);
         continue;
       }
       p.ptd = p.np > 1 ? (p.ptf - p.pti) / p.rni : 0.f;
@@ -246,10 +236,10 @@ void scptend(int inctypea, int intera) {
     }
     if (t == 2 || t == 3) {
       if (pointsfromincrement(t, intera)) break;
-      scall(0);
+      scall(mode_caller_menu);
       continue;
     }
-    curveunknowntype(idend, t, 6, "==> RESETTING TYPE TO USE NP", 1);
+    curveunknowntype(id_scptend, t, 6, "==> RESETTING TYPE TO USE NP", 1);
     t = 1;
   }
   if (withcaptions) captions();

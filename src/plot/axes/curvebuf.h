@@ -52,13 +52,20 @@ extern cc3dbuff_t cc3dbuff;
 // caller's (6 and 7 as 0 and 1 but without the one-point warning); an even
 // mode runs the menu; the count is limited to 1..mp with its boxes, stored,
 // and returned in npa.
-void scptnp(int& npa, int inter);
+void scptnp(int& npa, int intera);
+// Modes 6 and 7 of scptnp: the caller's count, with and without the menu,
+// and no warning for a single point.
+constexpr int mode_scptnp_onepoint_menu = 6;
+constexpr int mode_scptnp_onepoint = 7;
+constexpr bool singlepointquiet(int intera) {
+  return intera == mode_scptnp_onepoint_menu || intera == mode_scptnp_onepoint;
+}
 // First and last value (defaults 0 and 1).
 void scptif(float& ptia, float& ptfa, int intera);
 // Increment (default 0.1).
 void scptd(float& ptda, int intera);
 // Name: its first 5 characters are stored (default "Point.parameter").
-void scptnam(textref ptnamea, int inter);
+void scptnam(textref ptnamea, int intera);
 // Completes the running point by the calculation type: 0, 1 increment from
 // the number of points; 2 number of points from the increment, increment
 // refitted; 3 the same with the increment kept; +100 without captions. An

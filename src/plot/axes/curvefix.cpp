@@ -7,20 +7,18 @@
 #include "general/checks.h"
 #include "general/console.h"
 #include "general/conv.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "plot/axes/curvemsg.h"
-#include "system/fmt.h"
 
 namespace qel {
 
 pfixblock_t pfixblock{};
 
 namespace {
-constexpr curveid idnb{"scparfixnb", " 1.1", "2009-03-02"};
-constexpr curveid id1{"scparfix", " 1.2", "2009-03-02"};
+constexpr procid id_scparfixnb{"scparfixnb", " 1.1", "02-03-2009"};
+constexpr procid id_scparfix1{"scparfix", " 1.2", "02-03-2009"};
 constexpr int lcaption = 20;   // caption as built, before it is stored cut
-
-std::string i6(int v) { return curvei(v, 6); }
 
 // The value fields that follow from the type.
 void valuefields(int type, float& pfixa, int& ipfixa, textref pfixvaluea) {
@@ -61,84 +59,82 @@ void caption(ftext<lcaption>& info, int type, std::string_view name, std::string
 }
 
 void wrongtype() {
-  warninghead(id1);
+  warninghead(id_scparfix1);
   wito({"Wrong type of parameter"});
   wito({"=====> NO ACTION"});
   warningtail0(1);
 }
 
 void typemenu(int& type) {
-  const std::string dash28 = sys::repeat('-', 28);
-  wito({dash28});
+  rule(28);
   wito({"Parameter type:"});
-  wito({dash28});
+  rule(28);
   wito({"name only - no value ......0"});
   wito({"real.......................1"});
   wito({"integer....................2"});
   wito({"character..................3"});
-  wito({dash28});
-  inintegvindef(type, "your choice", type, 0, 3);
+  rule(28);
+  askint(type, "your choice", 0, 3);
 }
 
 void parammenu(textref name, int type, float pfixa, int ipfixa, textref value, int slot,
                const ftext<lcaption>& info) {
-  submenuhead(id1);
-  curvedash();
+  submenuhead(id_scparfix1);
+  rule();
   wito({"          CURVES FIXED PARAMETERS    "});
-  curvedash();
-  wito({"max nb of fixed params .........", i6(mparfix)});
-  wito({"current nb of fixed params .....", i6(pfixblock.nparfix)});
-  curvedash();
+  rule();
+  wito({"max nb of fixed params .........", fint(mparfix, 6)});
+  wito({"current nb of fixed params .....", fint(pfixblock.nparfix, 6)});
+  rule();
   wito({"Parameter to modify"});
-  curvedash();
-  wito({"index  ..........................", i6(slot)});
+  rule();
+  wito({"index  ..........................", fint(slot, 6)});
   wito({"name ..........................10", name.view()});
-  wito({"type ..........................20", i6(type)});
+  wito({"type ..........................20", fint(type, 6)});
   wito({type == 1 ? "real      value ...............30" : "real      value .................",
-        curvef(pfixa)});
+        freal(pfixa, 8, 3)});
   wito({type == 2 ? "integer   value ...............40" : "integer   value .................",
-        i6(ipfixa)});
+        fint(ipfixa, 6)});
   wito({type == 3 ? "character value ...............50" : "character value .................",
         value.view()});
   wito({"info:", info.view()});
-  curvedash();
+  rule();
   curveexit();
   menutail();
 }
 }  // namespace
 
-void scparfixnb(int& nparfixa, int inter) {
-  if (inter == 2 || inter == 3) nparfixa = pfixblock.nparfix;
-  else if (inter == 4 || inter == 5) nparfixa = 0;
+void scparfixnb(int& nparfixa, int intera) {
+  if (takesstored(intera)) nparfixa = pfixblock.nparfix;
+  else if (loadsdefaults(intera)) nparfixa = 0;
   int ierr = 0;
-  cinvin(nparfixa, 0, mparfix, idnb.name, "nparfixa", ierr);
+  cinvin(nparfixa, 0, mparfix, id_scparfixnb.name, "nparfixa", ierr);
   if (ierr != 0) {
     nparfixa = mparfix;
-    wito({"  ===> reset nparfixa =", i6(nparfixa)});
+    wito({"  ===> reset nparfixa =", fint(nparfixa, 6)});
   }
-  if (curveeven(inter)) {
+  if (showsmenu(intera)) {
     for (;;) {
-      submenuhead(idnb);
-      curvedash();
+      submenuhead(id_scparfixnb);
+      rule();
       wito({"          CURVES FIXED PARAMETERS   "});
-      curvedash();
-      wito({"max nb of fixed params ..........", i6(mparfix)});
-      wito({"current nb of fixed params ....10", i6(nparfixa)});
-      curvedash();
+      rule();
+      wito({"max nb of fixed params ..........", fint(mparfix, 6)});
+      wito({"current nb of fixed params ....10", fint(nparfixa, 6)});
+      rule();
       curveexit();
       menutail();
-      int irep = 99;
-      inintegdefnp(irep, "your choice", 99);
+      const int irep = curvechoice();
       if (irep == 99) break;
-      if (irep == 10) inintegvindef(nparfixa, "nb of fixed parameters", nparfixa, 1, mparfix);
+      if (irep == 10) askint(nparfixa, "nb of fixed parameters", 1, mparfix);
     }
   }
   pfixblock.nparfix = nparfixa;
 }
 
 void scparfix1(textref pfixnamea, int& ipfixtypea, float& pfixa, int& ipfixa, textref pfixvaluea,
-               int& ifix1, int inter) {
-  if (inter == 2 || inter == 3) {
+               int& ifix1, int intera) {
+  if (takesstored(intera)) {
     // A slot outside the record has nothing to copy: the slot test below
     // reports it and the caller's values stand.
     if (ifix1 >= 1 && ifix1 <= mparfix) {
@@ -148,44 +144,42 @@ void scparfix1(textref pfixnamea, int& ipfixtypea, float& pfixa, int& ipfixa, te
       ipfixa = pfixblock.ipfix(ifix1);
       pfixvaluea.assign(pfixblock.pfixvalue(ifix1));
     }
-  } else if (inter == 4 || inter == 5) {
+  } else if (loadsdefaults(intera)) {
     pfixnamea.assign("parameter");
     ipfixtypea = 1;
     pfixa = 0.f;
   }
   int ierr = 0;
-  cinvin(ipfixtypea, 0, 3, id1.name, "ipfixtypea", ierr);
+  cinvin(ipfixtypea, 0, 3, id_scparfix1.name, "ipfixtypea", ierr);
   if (ierr != 0) {
     ipfixtypea = 0;
-    wito({"  ===> reset ipfixtypea =", i6(ipfixtypea)});
+    wito({"  ===> reset ipfixtypea =", fint(ipfixtypea, 6)});
   }
   if (pfixblock.nparfix < 1) {
-    warninghead(id1);
-    wito({"nparfix =", i6(pfixblock.nparfix)});
+    warninghead(id_scparfix1);
+    wito({"nparfix =", fint(pfixblock.nparfix, 6)});
     wito({"need to set nparfix > 1 first"});
     wito({"=====> NO ACTION"});
-    warningtail0(inter);
+    warningtail0(intera);
     return;
   }
-  cinvin(ifix1, 1, pfixblock.nparfix, id1.name, "ifix1", ierr);
+  cinvin(ifix1, 1, pfixblock.nparfix, id_scparfix1.name, "ifix1", ierr);
   if (ierr != 0) {
     ifix1 = pfixblock.nparfix;
-    wito({"  ===> reset ifix1 =", i6(ifix1)});
+    wito({"  ===> reset ifix1 =", fint(ifix1, 6)});
   }
   valuefields(ipfixtypea, pfixa, ipfixa, pfixvaluea);
   ftext<lcaption> info;
   caption(info, ipfixtypea, pfixnamea, pfixvaluea);
 
-  if (curveeven(inter)) {
+  if (showsmenu(intera)) {
     for (;;) {
       parammenu(pfixnamea, ipfixtypea, pfixa, ipfixa, pfixvaluea, ifix1, info);
-      int irep = 99;
-      inintegdef(irep, "your choice", 99);
+      const int irep = yourchoice();
       if (irep == 99) break;
       switch (irep) {
         case 10: {
-          const std::string old = pfixnamea.str();
-          inchardef(pfixnamea, "parameter name", old);
+          asktext(pfixnamea, "parameter name");
           if (ipfixtypea == 0) valuefields(0, pfixa, ipfixa, pfixvaluea);
           caption(info, ipfixtypea, pfixnamea, pfixvaluea);
           break;
@@ -203,12 +197,11 @@ void scparfix1(textref pfixnamea, int& ipfixtypea, float& pfixa, int& ipfixa, te
           }
           const std::string vnam = pfixnamea.str();
           if (want == 1) {
-            inrealdef(pfixa, vnam, pfixa);
+            askreal(pfixa, vnam);
           } else if (want == 2) {
-            inintegdef(ipfixa, vnam, ipfixa);
+            askint(ipfixa, vnam);
           } else {
-            const std::string old = pfixvaluea.str();
-            inchardef(pfixvaluea, vnam, old);
+            asktext(pfixvaluea, vnam);
           }
           valuefields(want, pfixa, ipfixa, pfixvaluea);
           caption(info, ipfixtypea, pfixnamea, pfixvaluea);

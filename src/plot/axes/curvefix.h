@@ -28,7 +28,7 @@ extern pfixblock_t pfixblock;
 // Number of fixed parameters in use: modes 2, 3 take the stored number, 4, 5
 // load 0, others the caller's; tested against [0, 4] (reset to 4 when the
 // user goes on after the error); an even mode runs the number menu. Stored.
-void scparfixnb(int& nparfixa, int inter);
+void scparfixnb(int& nparfixa, int intera);
 
 // One fixed parameter in slot ifix1: name (the caller passes 10 characters),
 // type, real and integer values and value text (35 characters). Modes 2, 3
@@ -37,6 +37,6 @@ void scparfixnb(int& nparfixa, int inter);
 // type; an odd mode stores, an even mode runs the menu, which stores on 99.
 // Nothing happens while no parameter is in use.
 void scparfix1(textref pfixnamea, int& ipfixtypea, float& pfixa, int& ipfixa, textref pfixvaluea,
-               int& ifix1, int inter);
+               int& ifix1, int intera);
 
 }  // namespace qel

@@ -7,7 +7,8 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "plot/axes/curvebuf.h"
 #include "plot/axes/curvefix.h"
 #include "plot/axes/curvemsg.h"
@@ -19,11 +20,8 @@ namespace qel {
 plevblock_t plevblock{};
 
 namespace {
-constexpr curveid idall{"scall", " 1.2", "2009-03-02"};
-constexpr curveid idlev{"sclevel2", " 2.1", "2009-03-02"};
-
-std::string i6(int v) { return curvei(v, 6); }
-std::string i4(int v) { return curvei(v, 4); }
+constexpr procid id_scall{"scall", " 1.2", "02-03-2009"};
+constexpr procid id_sclevel2{"sclevel2", " 2.1", "02-03-2009"};
 
 // ---- the page of scall -------------------------------------------------
 
@@ -34,17 +32,17 @@ struct pageline {
   std::string (*value)();
 };
 
-std::string vnlev() { return i6(plevblock.nlev); }
-std::string vplevi() { return curvef(plevblock.plevi); }
-std::string vplevf() { return curvef(plevblock.plevf); }
-std::string vplevd() { return curvef(plevblock.plevd); }
+std::string vnlev() { return fint(plevblock.nlev, 6); }
+std::string vplevi() { return freal(plevblock.plevi, 8, 3); }
+std::string vplevf() { return freal(plevblock.plevf, 8, 3); }
+std::string vplevd() { return freal(plevblock.plevd, 8, 3); }
 std::string vplevname() { return plevblock.plevname.str(); }
-std::string vmp() { return i6(mp); }
-std::string vnp() { return i6(ptblock.np); }
-std::string vrni() { return curvef(ptblock.rni); }
-std::string vpti() { return curvef(ptblock.pti); }
-std::string vptf() { return curvef(ptblock.ptf); }
-std::string vptd() { return curvef(ptblock.ptd); }
+std::string vmp() { return fint(mp, 6); }
+std::string vnp() { return fint(ptblock.np, 6); }
+std::string vrni() { return freal(ptblock.rni, 8, 3); }
+std::string vpti() { return freal(ptblock.pti, 8, 3); }
+std::string vptf() { return freal(ptblock.ptf, 8, 3); }
+std::string vptd() { return freal(ptblock.ptd, 8, 3); }
 std::string vptname() { return ptblock.ptname.str(); }
 
 constexpr pageline levelstatus[] = {
@@ -92,58 +90,59 @@ void fixedrows() {
 }
 
 void page(bool menu) {
-  submenuhead(idall);
-  curvedash();
+  submenuhead(id_scall);
+  rule();
   if (menu) {
     wito({"           CURVES PARAMETERS"});
-    curvedash();
+    rule();
   } else {
     wito({"                 CURVES"});
   }
   wito({"         1 - FIXED PARAMETERS"});
-  wito({menu ? "max nb of fixed params .........." : "max nb of fixed params    :", i6(mparfix)});
+  wito({menu ? "max nb of fixed params .........." : "max nb of fixed params    :",
+        fint(mparfix, 6)});
   wito({menu ? "current nb of fixed params ...100" : "current nb of fixed params:",
-        i6(pfixblock.nparfix)});
+        fint(pfixblock.nparfix, 6)});
   wito({"current fixed parameters:"});
   fixedrows();
-  curvedash();
+  rule();
   wito({"         2 - LEVEL PARAMETERS"});
   if (menu) pagelines(levelmenu, true);
   else pagelines(levelstatus, false);
-  curvedash();
+  rule();
   wito({"         3 - RUNNING POINT PARAMETERS"});
   pagelines(pointlines, menu);
   if (menu) {
-    curvedash();
+    rule();
     curveexit();
   }
   menutail();
 }
 
 // Every default of the curve library, in the order of its groups.
-void curvedefaults(int inter) {
-  submenuhead(idall);
+void curvedefaults(int intera) {
+  submenuhead(id_scall);
   wito({"INITIALIZING CURVES PARAMETERS"});
   int n = mparfix;
-  scparfixnb(n, 1);
+  scparfixnb(n, mode_caller);
   for (int k = 1; k <= mparfix; ++k) {
     ftext<10> name;
     ftext<35> value;
     int type = 0, ipfix = 0, slot = k;
     float pfix = 0.f;
-    scparfix1(name, type, pfix, ipfix, value, slot, inter);
+    scparfix1(name, type, pfix, ipfix, value, slot, intera);
   }
-  scparfixnb(n, inter);
+  scparfixnb(n, intera);
   float i = 0.f, f = 0.f, d = 0.f;
   int nlev = 0, type = 2;
   ftext<10> levname;
-  sclevel2(i, f, d, nlev, type, levname, inter);
+  sclevel2(i, f, d, nlev, type, levname, intera);
   ftext<20> ptname;
-  scptnam(ptname, inter);
+  scptnam(ptname, intera);
   int np = 0;
-  scptnp(np, inter);
-  scptif(i, f, inter);
-  scptd(d, inter);
+  scptnp(np, intera);
+  scptif(i, f, intera);
+  scptd(d, intera);
 }
 
 void serve(int c) {
@@ -152,34 +151,34 @@ void serve(int c) {
     ftext<35> value;
     int type = 0, ipfix = 0, slot = c;
     float pfix = 0.f;
-    scparfix1(name, type, pfix, ipfix, value, slot, 2);
+    scparfix1(name, type, pfix, ipfix, value, slot, mode_stored_menu);
     return;
   }
   float a = 0.f, b = 0.f, d = 0.f;
   int n = 0;
   switch (c) {
     case 100:
-      scparfixnb(n, 2);
+      scparfixnb(n, mode_stored_menu);
       break;
     case 200:
     case 210: {
       int type = c == 200 ? 1 : 2;
       ftext<10> name;
-      sclevel2(a, b, d, n, type, name, 2);
+      sclevel2(a, b, d, n, type, name, mode_stored_menu);
       break;
     }
     case 300:
-      scptnp(n, 2);
+      scptnp(n, mode_stored_menu);
       break;
     case 310:
-      scptif(a, b, 2);
+      scptif(a, b, mode_stored_menu);
       break;
     case 320:
-      scptd(d, 2);
+      scptd(d, mode_stored_menu);
       break;
     case 330: {
       ftext<20> name;
-      scptnam(name, 2);
+      scptnam(name, mode_stored_menu);
       break;
     }
     default:
@@ -195,9 +194,9 @@ void levelhead(std::string_view t) {
 }
 
 void ilfd(float i, float f, float d) {
-  wito({" initial             =", curvef(i)});
-  wito({" final               =", curvef(f)});
-  wito({" increment           =", curvef(d)});
+  wito({" initial             =", freal(i, 8, 3)});
+  wito({" final               =", freal(f, 8, 3)});
+  wito({" increment           =", freal(d, 8, 3)});
 }
 
 // Completion of the levels by the type t (step 3).
@@ -212,28 +211,28 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
         d = 1.0f;
         return;
       }
-      errorhead(idlev);
+      errorhead(id_sclevel2);
       wito({"Computing increment from nb of curves"});
-      wito({" Calculation type =", i4(t)});
-      wito({" nb of curves =", i4(n)});
+      wito({" Calculation type =", fint(t, 4)});
+      wito({" nb of curves =", fint(n, 4)});
       wito({"==> NEED nb > 0"});
       n = 1;
-      wito({"==> RESET nb =", i4(n)});
+      wito({"==> RESET nb =", fint(n, 4)});
       errortail00();
       continue;
     }
     if (t == 2 || t == 3) {
       if (!curveloopok(i, f, d)) {
-        errorhead(idlev);
-        levelhead(i4(t));
+        errorhead(id_sclevel2);
+        levelhead(fint(t, 4));
         ilfd(i, f, d);
         wito({"==> INCONSISTENT LOOP"});
         wito({"==> NEED TO CORRECT IT"});
         wito({"==> SETTING SINGLE LEVEL"});
         n = 1;
         t = 1;
-        wito({" Nb of levels        =", i4(n)});
-        wito({" Calculation type    =", i4(t)});
+        wito({" Nb of levels        =", fint(n, 4)});
+        wito({" Calculation type    =", fint(t, 4)});
         errortail00();
         continue;
       }
@@ -245,18 +244,18 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
       if (!(r > thresh1)) return;
       const bool report = r > thresh2;
       if (report) {
-        warninghead(idlev);
-        levelhead(i4(t));
-        wito({" nb of levels        =", i4(n)});
+        warninghead(id_sclevel2);
+        levelhead(fint(t, 4));
+        wito({" nb of levels        =", fint(n, 4)});
         ilfd(i, f, d);
-        wito({" remainder/increment =", curvef(r)});
+        wito({" remainder/increment =", freal(r, 8, 3)});
         wito({"==> large remainder"});
       }
       if (t == 2) {
         d = (f - i) / static_cast<float>(n - 1);
         if (report) {
           wito({"==> RECOMPUTED:"});
-          wito({" increment =", curvef(d)});
+          wito({" increment =", freal(d, 8, 3)});
         }
       } else if (report) {
         wito({"==> final level not reached"});
@@ -266,14 +265,14 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
     }
     // t == 4: a single level.
     if (n != 1) {
-      warninghead(idlev);
+      warninghead(id_sclevel2);
       wito({"Single level:"});
-      wito({" Calculation type    =", i4(4)});
-      wito({" nb of levels        =", i4(n)});
+      wito({" Calculation type    =", fint(4, 4)});
+      wito({" nb of levels        =", fint(n, 4)});
       ilfd(i, f, d);
       n = 1;
       wito({"==> RESETTING:"});
-      wito({" Nb of levels        =", i4(n)});
+      wito({" Nb of levels        =", fint(n, 4)});
       warningtail00();
     }
     return;
@@ -281,30 +280,30 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
 }
 
 void levelmenupage(float i, float f, float d, int n, int t, textref name) {
-  submenuhead(idlev);
-  curvedash();
+  submenuhead(id_sclevel2);
+  rule();
   wito({"         CURVES LEVEL PARAMETER"});
-  curvedash();
+  rule();
   wito({"level name       :", name.view()});
-  wito({"Calculation type =", i4(t)});
-  wito({"level initial value ...........10", curvef(i)});
-  wito({"level final   value ...........11", curvef(f)});
-  wito({"level increment ...............12", curvef(d)});
+  wito({"Calculation type =", fint(t, 4)});
+  wito({"level initial value ...........10", freal(i, 8, 3)});
+  wito({"level final   value ...........11", freal(f, 8, 3)});
+  wito({"level increment ...............12", freal(d, 8, 3)});
   wito({"modify init, final & inc ......13"});
-  wito({"nb of level curves ............14", i4(n)});
+  wito({"nb of level curves ............14", fint(n, 4)});
   wito({"modify init, final & nb .......15"});
-  wito({"single level value ............20", curvef(i)});
-  curvedash();
+  wito({"single level value ............20", freal(i, 8, 3)});
+  rule();
   curveexit();
   menutail();
 }
 
 void askincrement(float& d) {
   for (;;) {
-    inrealdef(d, "level increment value >0<", d);
+    askreal(d, "level increment value >0<");
     if (d != 0.f) return;
-    warninghead(idlev);
-    wito({"Increment =", curvef(d)});
+    warninghead(id_sclevel2);
+    wito({"Increment =", freal(d, 8, 3)});
     wito({"Increment MUST be non zero"});
     wito({"==> BACK TO QUERY"});
     warningtail00();
@@ -313,10 +312,10 @@ void askincrement(float& d) {
 
 void asknumber(int& n) {
   for (;;) {
-    inintegdef(n, "nb of level curves", n);
+    askint(n, "nb of level curves");
     if (n > 0) return;
-    warninghead(idlev);
-    wito({"Nb of level curves =", i4(n)});
+    warninghead(id_sclevel2);
+    wito({"Nb of level curves =", fint(n, 4)});
     wito({"MUST BE > 0"});
     wito({"==> BACK TO QUERY"});
     warningtail00();
@@ -334,39 +333,38 @@ std::string text3(float x) {
 }
 }  // namespace
 
-void scall(int inter) {
-  if (inter == 4 || inter == 5) {
-    curvedefaults(inter);
-    if (inter == 5) return;
-  } else if (inter == 6) {
+void scall(int intera) {
+  if (loadsdefaults(intera)) {
+    curvedefaults(intera);
+    if (!showsmenu(intera)) return;
+  } else if (intera == mode_scall_status) {
     page(false);
     return;
-  } else if (!curveeven(inter)) {
+  } else if (!showsmenu(intera)) {
     return;
   }
   for (;;) {
     page(true);
-    int c = 99;
-    inintegdefnp(c, "your choice", 99);
+    const int c = curvechoice();
     if (c == 99) return;
     serve(c);
   }
 }
 
 void sclevel2(float& plevia, float& plevfa, float& plevda, int& nleva, int& inctypea,
-              textref plevnamea, int inter) {
+              textref plevnamea, int intera) {
   float& i = plevia;
   float& f = plevfa;
   float& d = plevda;
   int& n = nleva;
   int& t = inctypea;
-  if (inter == 2 || inter == 3) {
+  if (takesstored(intera)) {
     i = plevblock.plevi;
     f = plevblock.plevf;
     d = plevblock.plevd;
     n = plevblock.nlev;
     plevnamea.assign(plevblock.plevname);
-  } else if (inter == 4 || inter == 5) {
+  } else if (loadsdefaults(intera)) {
     i = 0.f;
     f = 1.f;
     d = 0.1f;
@@ -375,30 +373,29 @@ void sclevel2(float& plevia, float& plevfa, float& plevda, int& nleva, int& inct
     t = 1;
   }
   if (t < 0 || t > 4) {
-    curveunknowntype(idlev, t, 4, "==> RESETTING TYPE TO USE INCREMENT", 2);
+    curveunknowntype(id_sclevel2, t, 4, "==> RESETTING TYPE TO USE INCREMENT", 2);
     t = 2;
   }
   levelcomplete(i, f, d, n, t);
-  if (curveeven(inter)) {
+  if (showsmenu(intera)) {
     for (;;) {
       levelmenupage(i, f, d, n, t, plevnamea);
-      int c = 99;
-      inintegdefnp(c, "your choice", 99);
+      const int c = curvechoice();
       if (c == 99) break;
       switch (c) {
         case 10:
-          inrealdef(i, "level initial value", i);
+          askreal(i, "level initial value");
           break;
         case 11:
-          inrealdef(f, "level final value", f);
+          askreal(f, "level final value");
           break;
         case 12:
           t = 2;
           askincrement(d);
           break;
         case 13:
-          inrealdef(i, "level initial value", i);
-          inrealdef(f, "level final value", f);
+          askreal(i, "level initial value");
+          askreal(f, "level final value");
           t = 2;
           askincrement(d);
           break;
@@ -407,13 +404,13 @@ void sclevel2(float& plevia, float& plevfa, float& plevda, int& nleva, int& inct
           asknumber(n);
           break;
         case 15:
-          inrealdef(i, "level initial value", i);
-          inrealdef(f, "level final value", f);
+          askreal(i, "level initial value");
+          askreal(f, "level final value");
           t = 1;
           asknumber(n);
           break;
         case 20:
-          inrealdef(i, "single level value", i);
+          askreal(i, "single level value");
           n = 1;
           f = i;
           d = 1.0f;

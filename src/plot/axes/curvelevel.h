@@ -22,7 +22,9 @@ extern plevblock_t plevblock;
 // Curve parameters: 4, 5 load every default (4 then runs the menu); 6 prints
 // the status page; other even modes run the menu until 99; other odd modes
 // do nothing.
-void scall(int inter);
+void scall(int intera);
+// Mode 6 of scall: the status page of every curve parameter, no menu.
+constexpr int mode_scall_status = 6;
 
 // Sets up and completes the level curves by the calculation type: 0, 1
 // increment from the number of levels; 2 number of levels from the
@@ -31,6 +33,6 @@ void scall(int inter);
 // "level", type 1); an even mode runs the level menu. Stores the levels and
 // their captions; the type used comes back in inctypea.
 void sclevel2(float& plevia, float& plevfa, float& plevda, int& nleva, int& inctypea,
-              textref plevnamea, int inter);
+              textref plevnamea, int intera);
 
 }  // namespace qel

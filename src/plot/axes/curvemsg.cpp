@@ -1,13 +1,14 @@
-// Shared pieces of the curve library's dialogue.
+// What the curve library's menus and checks share.
 #include "plot/axes/curvemsg.h"
 
+#include <algorithm>
+#include <string>
+
 #include "general/boxes.h"
-#include "general/console.h"
-#include "system/fmt.h"
+#include "general/dialog.h"
+#include "general/prompts.h"
 
 namespace qel {
-
-void curvedash() { wito({sys::repeat('-', frame_width)}); }
 
 void curveexit() { wito({"EXIT ..........................99"}); }
 
@@ -17,24 +18,21 @@ void curvetitle(std::string_view title) {
   wito({t});
 }
 
-std::string curvei(int v, int w) { return sys::fI(v, w); }
-std::string curvef(float v) { return sys::fF(v, 8, 3); }
+int curvechoice() {
+  int irep = code_exit;
+  inintegdefnp(irep, "your choice", code_exit);
+  return irep;
+}
 
-void curveunknowntype(const curveid& id, int t, int w, std::string_view reset, int newt) {
+void curveunknowntype(const procid& id, int t, int w, std::string_view reset, int newt) {
   warninghead(id);
-  wito({"Calculation type =", curvei(t, w)});
+  wito({"Calculation type =", fint(t, w)});
   wito({"==> Unknown"});
   wito({reset});
-  wito({"Calculation type =", curvei(newt, w)});
+  wito({"Calculation type =", fint(newt, w)});
   warningtail00();
 }
 
-int curvecount(float q, int lim) {
-  if (!(q == q)) return 0;
-  const float flim = static_cast<float>(lim);
-  if (q >= flim) return lim;
-  if (q <= -flim) return -lim;
-  return static_cast<int>(q);
-}
+int curvecount(float q, int lim) { return std::clamp(satint(q), -lim, lim); }
 
 }  // namespace qel

@@ -1,28 +1,21 @@
-// Shared pieces of the curve library's dialogue: the procedure's identity
-// for banners and boxes, the dash line, the menu exit line and title lines
-// padded to the frame width, and the mode test of the menus.
+// What the curve library's menus and checks share beyond the general
+// dialogue kit: the exit line, title lines padded to the frame width, the
+// older "your choice" prompt of its menus, the box of an unknown calculation
+// type, the loop test and the bounded count of points or levels.
 #pragma once
-#include <string>
 #include <string_view>
 
 #include "general/console.h"
 
 namespace qel {
 
-// Name, version and date handed to banners and boxes (only the name prints).
-using curveid = procid;
-
-// One blank and 43 "-" on the standard output unit.
-void curvedash();
 // "EXIT ..........................99" on the standard output unit.
 void curveexit();
 // A title line stored blank-padded to 43 characters.
 void curvetitle(std::string_view title);
-// An even mode runs a menu (negative modes included: -2 is even).
-inline bool curveeven(int mode) { return mode % 2 == 0; }
-// The text of an integer in w columns, of a real in 8 with 3 decimals.
-std::string curvei(int v, int w);
-std::string curvef(float v);
+// "your choice" (default 99) by the older prompt, whose dotted lines and
+// default lines show at every output level.
+int curvechoice();
 // A loop from `from` to `to` by `inc` ends: forward with a positive step
 // (a range of zero included) or backward with a negative one.
 inline bool curveloopok(float from, float to, float inc) {
@@ -30,10 +23,10 @@ inline bool curveloopok(float from, float to, float inc) {
 }
 // The warning box of an unknown calculation type t, reset to newt: the
 // type lines with integers in w columns, the line `reset` between them.
-void curveunknowntype(const curveid& id, int t, int w, std::string_view reset, int newt);
-// Truncation toward zero of a quotient into an integer count, the quotient
-// first clamped to [-lim, lim] (NaN counts as 0), so a tiny increment over
-// a wide range can never overflow the conversion.
+void curveunknowntype(const procid& id, int t, int w, std::string_view reset, int newt);
+// Truncation toward zero of a quotient into an integer count within
+// [-lim, lim] (NaN counts as 0), so a tiny increment over a wide range can
+// never overflow the conversion.
 int curvecount(float q, int lim);
 
 }  // namespace qel

@@ -9,11 +9,10 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "plot/attrib.h"
-#include "plot/axes/axdlg.h"
 #include "plot/usdraw.h"
-#include "system/fmt.h"
 #include "system/freeread.h"
 
 namespace qel {
@@ -21,23 +20,15 @@ namespace qel {
 gridxy_t gridxy{};
 
 namespace {
-using axdlg::askint;
-using axdlg::askrange;
-using axdlg::askreal;
-using axdlg::intline;
-using axdlg::label;
-using axdlg::procid;
 
-constexpr procid id_sxygrid2{"sxygrid2", " 2.0", "2026-12-12"};
-constexpr procid id_draw{"drawxygrid", " 2.0", "2026-12-12"};
+constexpr procid id_sxygrid2{"sxygrid2", " 2.0", "12-12-2026"};
+constexpr procid id_drawxygrid{"drawxygrid", " 2.0", "12-12-2026"};
 
 constexpr gridxy_t griddefaults{-10.f, 10.f, -10.f, 10.f, 1.f, 1.f, 0.5f, 2, 2, 1, 1};
 constexpr int maxgridint = 10000;   // intervals drawn at most along one direction
 constexpr int labroom = 9;          // characters of a number
 
-const std::string dash43 = sys::repeat('-', 43);
-
-void valline(std::string_view item, float v) { axdlg::realline(item, v, 8, 3); }
+void valline(std::string_view item, float v) { wito({item, freal(v, 8, 3)}); }
 
 // Three numbers in free format from the standard input, after the request
 // line; an unreadable answer asks again.
@@ -46,7 +37,7 @@ void readthree(std::string_view request, float& a, float& b, float& c) {
     return readanswer(iocom.iti, l) == ansread::ok ? sys::rdst::ok : sys::rdst::eof;
   };
   for (;;) {
-    label(request);
+    wito({request});
     std::string line;
     if (readanswer(iocom.iti, line) != ansread::ok) continue;
     float ta = a, tb = b, tc = c;
@@ -62,34 +53,34 @@ void readthree(std::string_view request, float& a, float& b, float& c) {
 void gridmenu(gridxy_t& g) {
   for (;;) {
     submenuhead(id_sxygrid2);
-    if (axdlg::level2()) {
-      label(dash43);
-      label("X-Y GRID PARAMETERS");
-      label(dash43);
-      label("X min, max and inc ............10");
+    if (level2()) {
+      rule();
+      wito({"X-Y GRID PARAMETERS"});
+      rule();
+      wito({"X min, max and inc ............10"});
       valline("X minimum .....................11", g.xgrdmin);
       valline("X maximum .....................12", g.xgrdmax);
       valline("X increment ...................13", g.dxgrd);
-      label("Y min, max and inc ............20");
+      wito({"Y min, max and inc ............20"});
       valline("Y minimum .....................21", g.ygrdmin);
       valline("Y maximum .....................22", g.ygrdmax);
       valline("Y increment ...................23", g.dygrd);
-      intline("nb of points to draw grid......31", g.npg, 6);
-      intline("nb of points to draw tick......32", g.npt, 6);
+      wito({"nb of points to draw grid......31", fint(g.npg, 6)});
+      wito({"nb of points to draw tick......32", fint(g.npt, 6)});
       valline("tic size ......................33", g.ticsize);
-      intline("nb of decimals ................34", g.ivaldec, 6);
-      intline("grid type .....................40", g.igrid, 6);
+      wito({"nb of decimals ................34", fint(g.ivaldec, 6)});
+      wito({"grid type .....................40", fint(g.igrid, 6)});
       if ((g.igrid == 2 || g.igrid == 3) && g.npt > std::max(g.npg / 3, 2)) {
-        label(dash43);
-        label("WARNING:");
-        label("too many points for tick marks ?");
-        label(dash43);
+        rule();
+        wito({"WARNING:"});
+        wito({"too many points for tick marks ?"});
+        rule();
       }
-      label(dash43);
-      label("EXIT ..........................99");
+      rule();
+      wito({"EXIT ..........................99"});
       menutail();
     }
-    switch (axdlg::choice()) {
+    switch (yourchoice()) {
       case 10: readthree("enter X mini, maxi and increment", g.xgrdmin, g.xgrdmax, g.dxgrd); break;
       case 11: askreal(g.xgrdmin, "X minimum"); break;
       case 12: askreal(g.xgrdmax, "X maximum"); break;
@@ -101,13 +92,13 @@ void gridmenu(gridxy_t& g) {
       case 31: askint(g.npg, "nb of pts per grid line"); break;
       case 32: askint(g.npt, "nb of pts per tick"); break;
       case 33: askreal(g.ticsize, "tic size"); break;
-      case 34: askrange(g.ivaldec, "nb of tick labels decimals", 0, 6); break;
+      case 34: askint(g.ivaldec, "nb of tick labels decimals", 0, 6); break;
       case 40:
-        label("no grid ..........0");
-        label("regular grid .....1");
-        label("ticks out grid ...2");
-        label("ticks in  grid....3");
-        askrange(g.igrid, "your choice", 0, 3);
+        wito({"no grid ..........0"});
+        wito({"regular grid .....1"});
+        wito({"ticks out grid ...2"});
+        wito({"ticks in  grid....3"});
+        askint(g.igrid, "your choice", 0, 3);
         break;
       case 99: return;
       default: break;
@@ -118,8 +109,8 @@ void gridmenu(gridxy_t& g) {
 // ---- drawing
 
 void warnreset(std::initializer_list<std::string_view> lines) {
-  warninghead(id_draw);
-  for (std::string_view l : lines) label(l);
+  warninghead(id_drawxygrid);
+  for (std::string_view l : lines) wito({l});
   warningtail00();
 }
 
@@ -137,8 +128,8 @@ bool intervals(int& n, float h, float step, std::string_view axis) {
     n = static_cast<int>(f);
     return true;
   }
-  warnreset({std::string(axis) + " increment =" + sys::fF(step, 9, 3) + " for extent" +
-                 sys::fF(h, 9, 3),
+  warnreset({std::string(axis) + " increment =" + freal(step, 9, 3) + " for extent" +
+                 freal(h, 9, 3),
              "intervals outside [1," + std::to_string(maxgridint) + "]",
              "==> RESET nb of intervals = 1"});
   n = 1;
@@ -148,11 +139,11 @@ bool intervals(int& n, float h, float step, std::string_view axis) {
 // A point count below 1 is set to 1 after a warning.
 void atleastone(int& np, std::string_view what) {
   if (np >= 1) return;
-  warnreset({std::string(what) + " =" + sys::fI(np, 6), "==> RESET to 1"});
+  warnreset({std::string(what) + " =" + fint(np, 6), "==> RESET to 1"});
   np = 1;
 }
 
-void setjust(int just) { stextalign(just, 1); }
+void setjust(int just) { stextalign(just, mode_caller); }
 
 void number(float x, float y, float v, int ndec) {
   ftext<labroom> c;
@@ -175,15 +166,15 @@ void penpath(float x0, float y0, float dx, float dy, float den, int np) {
 
 void sxygrid2(float& xgrdmina, float& xgrdmaxa, float& ygrdmina, float& ygrdmaxa, float& dxgrda,
               float& dygrda, int& npga, float& ticsizea, int& npta, int& igrida, int& ivaldeca,
-              int inter) {
+              int intera) {
   gridxy_t g{xgrdmina, xgrdmaxa, ygrdmina, ygrdmaxa, dxgrda, dygrda, ticsizea,
              npga,     npta,     igrida,   ivaldeca};
-  if (inter == 2 || inter == 3) {
+  if (takesstored(intera)) {
     g = gridxy;
-  } else if (inter == 4 || inter == 5) {
+  } else if (loadsdefaults(intera)) {
     g = griddefaults;
   }
-  if (axdlg::even(inter)) gridmenu(g);
+  if (showsmenu(intera)) gridmenu(g);
   xgrdmina = g.xgrdmin;
   xgrdmaxa = g.xgrdmax;
   ygrdmina = g.ygrdmin;
@@ -195,24 +186,24 @@ void sxygrid2(float& xgrdmina, float& xgrdmaxa, float& ygrdmina, float& ygrdmaxa
   npta = g.npt;
   igrida = g.igrid;
   ivaldeca = g.ivaldec;
-  if (inter != 3) gridxy = g;
+  if (intera != mode_stored) gridxy = g;
 }
 
 void drawxygrid() {
-  submenuhead(id_draw);
+  submenuhead(id_drawxygrid);
   gridxy_t g = gridxy;
   if (g.igrid == 0) {
-    label("NO X-Y GRID");
+    wito({"NO X-Y GRID"});
     menutail();
     return;
   }
   if (g.igrid < 0 || g.igrid > 3) {
-    warnreset({"grid type =" + sys::fI(g.igrid, 6), "==> RESET grid type = 1"});
+    warnreset({"grid type =" + fint(g.igrid, 6), "==> RESET grid type = 1"});
     g.igrid = 1;
   }
   const float hx = g.xgrdmax - g.xgrdmin;
   const float hy = g.ygrdmax - g.ygrdmin;
-  intline("X-Y GRID TYPE =", g.igrid, 4);
+  wito({"X-Y GRID TYPE =", fint(g.igrid, 4)});
   int nx = 0, ny = 0;
   bool drawable = intervals(nx, hx, g.dxgrd, "X") && intervals(ny, hy, g.dygrd, "Y");
   if (drawable && !(std::isfinite(g.xgrdmin) && std::isfinite(g.ygrdmin) &&
@@ -224,7 +215,7 @@ void drawxygrid() {
     menutail();
     return;
   }
-  intline("nb of X = cte lines:", nx + 1, 4);
+  wito({"nb of X = cte lines:", fint(nx + 1, 4)});
   atleastone(g.npg, "nb of pts per grid line");
   atleastone(g.npt, "nb of pts per tick");
   const bool all = g.igrid == 1;

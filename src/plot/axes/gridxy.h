@@ -25,7 +25,7 @@ extern gridxy_t gridxy;
 // order: npga before ticsizea.
 void sxygrid2(float& xgrdmina, float& xgrdmaxa, float& ygrdmina, float& ygrdmaxa, float& dxgrda,
               float& dygrda, int& npga, float& ticsizea, int& npta, int& igrida, int& ivaldeca,
-              int inter);
+              int intera);
 // Draws the grid of the record in the current subplot.
 void drawxygrid();
 

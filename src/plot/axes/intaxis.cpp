@@ -7,13 +7,13 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
-#include "system/fmt.h"
+#include "general/dialog.h"
 
 namespace qel {
 namespace {
 
-constexpr std::string_view version = " 2.0";
-constexpr std::string_view date = "15-09-2007";
+constexpr procid id_int2sbint2{"int2sbint2", " 2.0", "15-09-2007"};
+constexpr procid id_int2ax2{"int2ax2", " 2.0", "15-09-2007"};
 
 // One row of a step table: widths up to wmax (inclusive) take this row.
 struct steprow {
@@ -51,7 +51,7 @@ std::span<const steprow> steptable(int itype) {
   }
 }
 
-void numline(std::string_view text, int v) { wito({text, sys::fI(v, 6)}); }
+void numline(std::string_view text, int v) { wito({text, fint(v, 6)}); }
 
 // Origin on a multiple of g: a negative quotient always goes one step further.
 int originon(int imin, int g) {
@@ -75,7 +75,7 @@ void int2sbint2(int& intsb1w, int& intsb2n, int& intklab, int intw0, int itype) 
       }
     }
   } else {
-    warninghead("int2sbint2", version, date);
+    warninghead(id_int2sbint2);
     numline("itype =", itype);
     wito({"UNKNOWN TYPE"});
     wito({"=> SETTING SUBINTERVAL = INTERVAL"});
@@ -83,7 +83,7 @@ void int2sbint2(int& intsb1w, int& intsb2n, int& intklab, int intw0, int itype) 
     step = w;
     nsub = 1;
     if (w == 0) {
-      warninghead("int2sbint2", version, date);
+      warninghead(id_int2sbint2);
       numline("interval width =", intw0);
       wito({"UNEXPECTED INTERVAL WIDTH = 0"});
       wito({"=> SETTING SUBINTERVAL WIDTH = 1"});
@@ -105,7 +105,7 @@ void int2ax2(int& iaxmina, int& iaxmaxa, int& iaxd, int& iaxsbn, int& intklab, i
   const bool direct = imin < imax && ibase < 0;
   const bool reverse = imin > imax && ibase > 0;
   if (direct || reverse) {
-    warninghead("int2ax2", version, date);
+    warninghead(id_int2ax2);
     numline("Origin =", imin);
     numline("End    =", imax);
     wito({direct ? "End > Origin" : "End < Origin"});

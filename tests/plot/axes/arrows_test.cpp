@@ -2,8 +2,6 @@
 // plot records) and the running point and curve buffer they leave.
 #include <gtest/gtest.h>
 
-#include "support/plotscratch.h"
-
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -15,10 +13,13 @@
 #include "plot/psstate.h"
 #include "plot/pstest.h"
 #include "plot/subplot.h"
+#include "support/linecheck.h"
+#include "support/plotscratch.h"
 #include "system/units.h"
 
 namespace qel {
 namespace {
+using qeltest::has;
 
 constexpr int plotunit = 50;
 constexpr float pointspercm = 28.35f;

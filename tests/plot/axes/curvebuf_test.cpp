@@ -7,10 +7,12 @@
 
 #include "curvetest.h"
 #include "plot/axes/curvebuf.h"
+#include "support/linecheck.h"
 
 namespace qel {
 namespace {
 
+using qeltest::has;
 using qeltest::inorder;
 
 class CurvebufTest : public qeltest::curvefixture {};
@@ -48,13 +50,13 @@ TEST_F(CurvebufTest, CountCheckLimitsTheCountWithItsBoxes) {
     EXPECT_EQ(ptblock.np, k.want);
     const std::string out = con.out();
     if (k.lines.empty()) {
-      EXPECT_EQ(out.find("WARNING"), std::string::npos);
-      EXPECT_EQ(out.find("ERROR"), std::string::npos);
+      EXPECT_FALSE(has(out, "WARNING")) << out;
+      EXPECT_FALSE(has(out, "ERROR")) << out;
     } else {
       EXPECT_TRUE(inorder(out, k.lines)) << out;
     }
     if (k.npa < 1) {
-      EXPECT_EQ(out.find("ONLY ONE POINT"), std::string::npos);
+      EXPECT_FALSE(has(out, "ONLY ONE POINT")) << out;
     }
   }
 }
@@ -93,7 +95,7 @@ TEST_F(CurvebufTest, NumberOfPointsModes) {
                               " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
                               " nb of points ..................10      25"}))
         << out;
-    EXPECT_NE(out.find("outside ["), std::string::npos);
+    EXPECT_TRUE(has(out, "outside [")) << out;
   }
   // Mode 4: the banner, then the menu.
   {

@@ -7,10 +7,12 @@
 
 #include "curvetest.h"
 #include "plot/axes/curvefix.h"
+#include "support/linecheck.h"
 
 namespace qel {
 namespace {
 
+using qeltest::has;
 using qeltest::inorder;
 
 class CurvefixTest : public qeltest::curvefixture {

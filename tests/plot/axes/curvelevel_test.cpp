@@ -8,10 +8,12 @@
 
 #include "curvetest.h"
 #include "plot/axes/curvelevel.h"
+#include "support/linecheck.h"
 
 namespace qel {
 namespace {
 
+using qeltest::has;
 using qeltest::inorder;
 
 class CurvelevelTest : public qeltest::curvefixture {};

@@ -3,9 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "support/linecheck.h"
 #include "general/console.h"
 #include "plot/axes/curvebuf.h"
 #include "plot/axes/curvefix.h"
@@ -24,14 +21,6 @@ class curvefixture : public ::testing::Test {
     qel::ptblock = qel::ptblock_t{};
     qel::plevblock = qel::plevblock_t{};
     qel::pfixblock = qel::pfixblock_t{};
-  }
-  static bool has(const std::string& out, const std::string& s) {
-    return out.find(s) != std::string::npos;
-  }
-  static int occurrences(const std::string& out, const std::string& s) {
-    int n = 0;
-    for (auto p = out.find(s); p != std::string::npos; p = out.find(s, p + 1)) ++n;
-    return n;
   }
 };
 
