@@ -28,6 +28,12 @@ int yourchoice1() {
   return irep;
 }
 
+int yourchoicenp() {
+  int irep = code_exit;
+  inintegdefnp(irep, "your choice", code_exit);
+  return irep;
+}
+
 void askint(int& v, std::string_view vnam) { inintegdef(v, vnam, v); }
 void askint(int& v, std::string_view vnam, int vmin, int vmax) { inintegvindef(v, vnam, v, vmin, vmax); }
 void askreal(float& v, std::string_view vnam) { inrealdef(v, vnam, v); }

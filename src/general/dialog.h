@@ -32,6 +32,9 @@ constexpr int code_exit = 99;
 int yourchoice(int def = code_exit);
 // The same prompt without a default (action menus).
 int yourchoice1();
+// The older form of the prompt (default 99), whose separator and default
+// lines show at every output level.
+int yourchoicenp();
 
 // Prompts that offer the current value as default; they never fail.
 void askint(int& v, std::string_view vnam);

@@ -385,8 +385,7 @@ void m1baxis(float& u1, float& u2, float& w1, float& w2, float& wd, float& wsiz,
     rule();
     wito({axisexitline});
     rule();
-    int irep = 99;
-    inintegdefnp(irep, "your choice", 99);
+    const int irep = yourchoicenp();
     const int iti = iocom.iti, ito = iocom.ito;
     switch (irep) {
       case 1: inreal(u1, "user initial value", iti, ito); break;

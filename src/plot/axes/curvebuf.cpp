@@ -39,7 +39,7 @@ int setupmenu(const procid& id, std::string_view title, const std::function<void
   rule();
   curveexit();
   menutail();
-  return curvechoice();
+  return yourchoicenp();
 }
 
 // The count check of scptnp.

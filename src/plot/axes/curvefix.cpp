@@ -124,7 +124,7 @@ void scparfixnb(int& nparfixa, int intera) {
       rule();
       curveexit();
       menutail();
-      const int irep = curvechoice();
+      const int irep = yourchoicenp();
       if (irep == 99) break;
       if (irep == 10) askint(nparfixa, "nb of fixed parameters", 1, mparfix);
     }

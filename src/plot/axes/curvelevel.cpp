@@ -345,7 +345,7 @@ void scall(int intera) {
   }
   for (;;) {
     page(true);
-    const int c = curvechoice();
+    const int c = yourchoicenp();
     if (c == 99) return;
     serve(c);
   }
@@ -380,7 +380,7 @@ void sclevel2(float& plevia, float& plevfa, float& plevda, int& nleva, int& inct
   if (showsmenu(intera)) {
     for (;;) {
       levelmenupage(i, f, d, n, t, plevnamea);
-      const int c = curvechoice();
+      const int c = yourchoicenp();
       if (c == 99) break;
       switch (c) {
         case 10:

@@ -18,12 +18,6 @@ void curvetitle(std::string_view title) {
   wito({t});
 }
 
-int curvechoice() {
-  int irep = code_exit;
-  inintegdefnp(irep, "your choice", code_exit);
-  return irep;
-}
-
 void curveunknowntype(const procid& id, int t, int w, std::string_view reset, int newt) {
   warninghead(id);
   wito({"Calculation type =", fint(t, w)});

@@ -13,9 +13,6 @@ namespace qel {
 void curveexit();
 // A title line stored blank-padded to 43 characters.
 void curvetitle(std::string_view title);
-// "your choice" (default 99) by the older prompt, whose dotted lines and
-// default lines show at every output level.
-int curvechoice();
 // A loop from `from` to `to` by `inc` ends: forward with a positive step
 // (a range of zero included) or backward with a negative one.
 inline bool curveloopok(float from, float to, float inc) {
