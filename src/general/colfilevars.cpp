@@ -5,35 +5,34 @@
 #include <string>
 
 #include "general/colfile.h"
-#include "general/colfiledlg.h"
+#include "general/boxes.h"
+#include "general/checks.h"
+#include "general/conv.h"
+#include "general/dialog.h"
 #include "system/fmt.h"
 #include "system/units.h"
 
 namespace qel {
 namespace {
 
-using cfdlg::ln;
-using cfdlg::msg;
-
-const cfdlg::ident idsc{"scol2var", "3.2", "15-01-2008"};
-const std::string dashes(43, '-');
+constexpr procid id_scol2var{"scol2var", "3.2", "15-01-2008"};
 
 // A name in a ten-character table cell.
 std::string cell(std::string_view name) { return sys::fA(name, 10); }
 std::string num2(int n) { return sys::fI(n, 2); }
 
-void row(std::string_view r) { msg({r}); }
+void row(std::string_view r) { wito({r}); }
 
 // A column of variable n outside its limits, set to `reset` in a warning
 // box; labels: variable, column, maximum and (when not empty) the reset line.
 void columnbox(int n, int& col, int reset, int max, const std::string_view (&labels)[4]) {
-  cfdlg::warnhead(idsc);
-  msg({ln(labels[0], n)});
-  msg({ln(labels[1], col)});
-  msg({ln(labels[2], max)});
+  warninghead(id_scol2var);
+  wito({labelint(labels[0], n, 3)});
+  wito({labelint(labels[1], col, 3)});
+  wito({labelint(labels[2], max, 3)});
   col = reset;
-  if (!labels[3].empty()) msg({ln(labels[3], col)});
-  cfdlg::warntail();
+  if (!labels[3].empty()) wito({labelint(labels[3], col, 3)});
+  warningtail00();
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
                textarr namrcol, int& nrcol, int mrcol, std::string_view fnam, int in,
                int imodifa, int intera) {
   readrealsetup_t& s = readrealsetup;
-  const std::string fn = cfdlg::trimmed(fnam);
+  const std::string_view fn = trimmed(fnam);
   const int maxvar = std::clamp(mvara, 0, mcolvar);
   const bool canmodify = imodifa >= 1 && imodifa <= 4;
   const bool evenmode = intera % 2 == 0;
@@ -51,19 +50,19 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
   auto setdefault = [&](int n) {
     jf(n) = std::min(n, mcolvar);
     jc(n) = std::min(n, mrcol);
-    namvara(n).assign(cfdlg::numname("Variable.", n));
+    namvara(n).assign("Variable." + intgtext(n, 2));
   };
   ierra = 0;
   int ilist = 0;
 
   if (intera == 2 || intera == 3) {
     if (s.nvar > maxvar) {
-      cfdlg::errhead(idsc);
-      msg({ln("Currently set nvar =", s.nvar), "variables"});
-      msg({ln("Max nb of variables =", maxvar)});
+      errorhead(id_scol2var);
+      wito({labelint("Currently set nvar =", s.nvar, 3), "variables"});
+      wito({labelint("Max nb of variables =", maxvar, 3)});
       s.nvar = maxvar;
-      msg({ln("===> RESET nvar =", s.nvar)});
-      cfdlg::errtail();
+      wito({labelint("===> RESET nvar =", s.nvar, 3)});
+      errortail00();
     }
     nvara = std::max(s.nvar, 0);
     for (int n = 1; n <= nvara; ++n) {
@@ -72,32 +71,32 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
       namvara(n).assign(s.namvar(n).view());
     }
   } else if (intera == 4 || intera == 5) {
-    cfdlg::menuhead(idsc);
-    msg({"INITIALIZING VARIABLES<->COLUMNS"});
-    cfdlg::menutail();
+    submenuhead(id_scol2var);
+    wito({"INITIALIZING VARIABLES<->COLUMNS"});
+    menutail();
     for (int n = 1; n <= mvara; ++n) setdefault(n);
     nvara = 0;
     s.nvar = 0;
     for (int n = 1; n <= mcolvar; ++n) {
       s.jfcol(n) = n;
       s.jcol(n) = std::min(n, mrcol);
-      s.namvar(n) = cfdlg::numname("Variable.", n);
+      s.namvar(n) = "Variable." + intgtext(n, 2);
     }
     nrcol = 0;
-    for (int m = 1; m <= mrcol; ++m) namrcol(m).assign(cfdlg::numname("Nodata.", m));
+    for (int m = 1; m <= mrcol; ++m) namrcol(m).assign("Nodata." + intgtext(m, 2));
   } else {
     if (intera != 0 && intera != 1) {
       int ierr = 0;
-      cfdlg::cinvin(intera, 0, 5, "scol2var", "inter", ierr);
+      cinvin(intera, 0, 5, "scol2var", "inter", ierr);
     }
     // The cap also holds for a mode out of range: the arrays hold no more.
     if (nvara > maxvar) {
-      cfdlg::warnhead(idsc);
-      msg({ln("Trying to set nvar =", nvara), "variables"});
-      msg({ln("Max nb of variables =", maxvar)});
+      warninghead(id_scol2var);
+      wito({labelint("Trying to set nvar =", nvara, 3), "variables"});
+      wito({labelint("Max nb of variables =", maxvar, 3)});
       nvara = maxvar;
-      msg({ln("===> RESET nvar =", nvara)});
-      cfdlg::warntail();
+      wito({labelint("===> RESET nvar =", nvara, 3)});
+      warningtail00();
     }
   }
   nvara = std::max(nvara, 0);
@@ -110,16 +109,16 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
       getftitle1(ierr, title, fnam, in, s.ititle, 1);
       if (ierr != 0) ierra = 1;
     } else if (intera == 4) {
-      cfdlg::menuhead(idsc);
-      msg({"Input file not yet open"});
-      msg({"===> initializing title =", title.trim()});
-      cfdlg::menutail();
+      submenuhead(id_scol2var);
+      wito({"Input file not yet open"});
+      wito({"===> initializing title =", title.trim()});
+      menutail();
     } else {
-      cfdlg::warnhead(idsc);
-      msg({"Input file is not opened"});
-      msg({"===> cannot read title"});
-      msg({"setting title =", title.trim()});
-      cfdlg::warntail();
+      warninghead(id_scol2var);
+      wito({"Input file is not opened"});
+      wito({"===> cannot read title"});
+      wito({"setting title =", title.trim()});
+      warningtail00();
     }
   }
 
@@ -149,57 +148,57 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
       int ierr = 0;
       getfnamcol(ierr, tarr(s.namfcol.ptr()), mcolvar, s.nfcol, fnam, in, s.iheader, 0);
       if (ierr != 0) {
-        cfdlg::errhead(idsc);
-        msg({"COULD NOT READ COLUMN HEADERS"});
-        msg({"IN FILE:", fn});
-        msg({"===> setting default header"});
-        cfdlg::errtail();
+        errorhead(id_scol2var);
+        wito({"COULD NOT READ COLUMN HEADERS"});
+        wito({"IN FILE:", fn});
+        wito({"===> setting default header"});
+        errortail00();
         ierra = 1;
       } else {
         defaults = false;
       }
     } else if (intera == 4 || intera == 5) {
-      cfdlg::menuhead(idsc);
-      msg({"Input file not yet open"});
-      msg({"===> initializing header"});
-      cfdlg::menutail();
+      submenuhead(id_scol2var);
+      wito({"Input file not yet open"});
+      wito({"===> initializing header"});
+      menutail();
     } else {
-      cfdlg::warnhead(idsc);
-      msg({"Input file is not opened"});
-      msg({"===> cannot read header"});
-      msg({"===> setting default header"});
-      cfdlg::warntail();
+      warninghead(id_scol2var);
+      wito({"Input file is not opened"});
+      wito({"===> cannot read header"});
+      wito({"===> setting default header"});
+      warningtail00();
     }
     if (defaults)
-      for (int k = 1; k <= s.nfcol; ++k) s.namfcol(k) = cfdlg::numname("File.col.", k);
-    for (int m = 1; m <= mrcol; ++m) namrcol(m).assign(cfdlg::numname("Nodata.", m));
+      for (int k = 1; k <= s.nfcol; ++k) s.namfcol(k) = "File.col." + intgtext(k, 2);
+    for (int m = 1; m <= mrcol; ++m) namrcol(m).assign("Nodata." + intgtext(m, 2));
     if (arraycol)
       for (int n = 1; n <= nvara; ++n) namrcol(jc(n)).assign(s.namfcol(jf(n)).view());
     if (!evenmode) break;
 
     // Status screen.
     auto rcolname = [&](int n) { return arraycol ? cell(namrcol(jc(n)).view()) : cell(""); };
-    cfdlg::menuhead(idsc);
-    msg({"        PROGRAM            <-->  INPUT FILE"});
-    msg({dashes});
-    msg({"VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN"});
-    msg({"RECORD   <--> ARRAY LINE   <--> FILE LINE"});
-    msg({" CAN ALTER THE COLUMN CORRESPONDANCE ONLY "});
-    msg({dashes});
-    msg({"    Input file status"});
-    msg({"Input file name:", fn});
-    msg({"Title:", cfdlg::trimmed(title)});
-    msg({"    Number of variable status"});
-    msg({ln("Could read up to     :", maxvar)});
-    msg({ln("Planning to read     :", nvara)});
-    msg({"    Number of array columns status"});
-    msg({ln("Can use up to        :", mrcol)});
-    msg({ln("Planning to use up to:", nrcol)});
-    msg({"    Number of input file columns status"});
-    msg({ln("Can read up to       :", mcolvar)});
-    msg({ln("Planning to read     :", s.nfcol)});
-    msg({"    Listing type"});
-    msg({ln("ilist                :", ilist)});
+    submenuhead(id_scol2var);
+    wito({"        PROGRAM            <-->  INPUT FILE"});
+    rule();
+    wito({"VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN"});
+    wito({"RECORD   <--> ARRAY LINE   <--> FILE LINE"});
+    wito({" CAN ALTER THE COLUMN CORRESPONDANCE ONLY "});
+    rule();
+    wito({"    Input file status"});
+    wito({"Input file name:", fn});
+    wito({"Title:", trimmed(title)});
+    wito({"    Number of variable status"});
+    wito({labelint("Could read up to     :", maxvar, 3)});
+    wito({labelint("Planning to read     :", nvara, 3)});
+    wito({"    Number of array columns status"});
+    wito({labelint("Can use up to        :", mrcol, 3)});
+    wito({labelint("Planning to use up to:", nrcol, 3)});
+    wito({"    Number of input file columns status"});
+    wito({labelint("Can read up to       :", mcolvar, 3)});
+    wito({labelint("Planning to read     :", s.nfcol, 3)});
+    wito({"    Listing type"});
+    wito({labelint("ilist                :", ilist, 3)});
     if (ilist == 1) {
       row("|-----------------------------------------|");
       row("|               ARRAY STATUS              |");
@@ -224,39 +223,37 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
       row(r);
     }
     if (canmodify) {
-      msg({"------------------------------------------- |"});
-      msg({"Command to modify correspondance <----------+"});
+      wito({"------------------------------------------- |"});
+      wito({"Command to modify correspondance <----------+"});
     } else {
-      msg({dashes});
+      rule();
     }
-    if (imodifa == 4) msg({"Change nb of variables to read...200"});
-    msg({"Change listing type .............300"});
-    msg({"SET UP IS OK, EXIT AND PROCEED ...99"});
-    cfdlg::menutail();
-    const int icho = cfdlg::askint("your choice", 99);
+    if (imodifa == 4) wito({"Change nb of variables to read...200"});
+    wito({"Change listing type .............300"});
+    wito({"SET UP IS OK, EXIT AND PROCEED ...99"});
+    menutail();
+    const int icho = yourchoice();
 
     // 99 is tested first, so it leaves even with 99 variables.
     if (icho == 99) break;
     if (icho == 200 && imodifa == 4) {
-      const int newn = cfdlg::askintin("total nb of variables to store", nvara, 0, maxvar);
+      int newn = nvara;
+      askint(newn, "total nb of variables to store", 0, maxvar);
       for (int n = nvara + 1; n <= newn; ++n) setdefault(n);   // only the added ones
       nvara = newn;
     } else if (canmodify && icho >= 1 && icho <= nvara) {
       const int n = icho;
-      msg({"Modifying correspondance"});
-      msg({" Variable name  =", rtrim(namvara(n).view())});
-      msg({ln(" Array col nb   =", jc(n))});
-      msg({" Array col name =", arraycol ? rtrim(namrcol(jc(n)).view()) : ""});
-      msg({ln(" File col nb    =", jf(n))});
-      msg({" File col name  =", rtrim(s.namfcol(jf(n)).view())});
-      if (imodifa >= 3) {
-        const std::string cur = namvara(n).str();
-        cfdlg::asktext(namvara(n), "New variable name", cur);
-      }
-      if (imodifa >= 2) jc(n) = cfdlg::askintin("New array column nb", jc(n), 1, std::max(mrcol, 1));
-      jf(n) = cfdlg::askintin("New file column nb", jf(n), 1, mcolvar);
+      wito({"Modifying correspondance"});
+      wito({" Variable name  =", rtrim(namvara(n).view())});
+      wito({labelint(" Array col nb   =", jc(n), 3)});
+      wito({" Array col name =", arraycol ? rtrim(namrcol(jc(n)).view()) : ""});
+      wito({labelint(" File col nb    =", jf(n), 3)});
+      wito({" File col name  =", rtrim(s.namfcol(jf(n)).view())});
+      if (imodifa >= 3) asktext(namvara(n), "New variable name");
+      if (imodifa >= 2) askint(jc(n), "New array column nb", 1, std::max(mrcol, 1));
+      askint(jf(n), "New file column nb", 1, mcolvar);
     } else if (icho == 300) {
-      ilist = cfdlg::askintin("Show array status ? (0/1)", ilist, 0, 1);
+      askint(ilist, "Show array status ? (0/1)", 0, 1);
     }
   }
 

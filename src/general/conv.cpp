@@ -3,6 +3,7 @@
 // every available position, or "X" and blanks).
 #include "general/conv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -122,6 +123,14 @@ void intg2char(textref chr, int& nchar, int mchar, int ia) {
 }
 
 void carinm2(textref chr, int& nt, int m, int i) { intg2char(chr, nt, m, i); }
+
+std::string intgtext(int i, int m) {
+  std::string c(static_cast<std::size_t>(std::max(m, 1)), ' ');
+  int n = 0;
+  intg2char(textref(c.data(), m), n, m, i);
+  c.resize(static_cast<std::size_t>(std::max(0, std::min(n, m))));
+  return c;
+}
 
 void careafmpn(textref chr, int m, int n, float x) {
   if (!(m >= 1 && m <= 99 && n < m)) {

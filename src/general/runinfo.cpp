@@ -32,12 +32,7 @@ std::string two(int v) {
 }
 
 // A number in the narrowest integer form, at most 6 characters.
-std::string num6(int v) {
-  ftext<6> c;
-  int n = 0;
-  intg2char(c, n, 6, v);
-  return std::string(c.view().substr(0, static_cast<std::size_t>(n)));
-}
+std::string num6(int v) { return intgtext(v, 6); }
 
 // The fourth line of the caption of one datum: its number among nline.
 std::string datumline(int iline, int nline) {
