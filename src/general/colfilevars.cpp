@@ -9,6 +9,7 @@
 #include "general/checks.h"
 #include "general/conv.h"
 #include "general/dialog.h"
+#include "general/mode.h"
 #include "system/fmt.h"
 #include "system/units.h"
 
@@ -35,27 +36,52 @@ void columnbox(int n, int& col, int reset, int max, const std::string_view (&lab
   warningtail00();
 }
 
-}  // namespace
+// One call of scol2var2: the caller's arrays and counts, and what its steps
+// share. Variables, file columns and array columns count from 1.
+struct correspondence {
+  int& ierra;
+  int* jcola;              // array column of each variable
+  int* jfcola;             // file column of each variable
+  textarr namvara;
+  int& nvara;
+  int mvara;
+  textarr namrcol;         // names of the array columns
+  int& nrcol;
+  int mrcol;
+  std::string_view fnam;
+  int in;
+  int imodifa;             // modification level 0..4
+  int intera;
 
-void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara, int mvara,
-               textarr namrcol, int& nrcol, int mrcol, std::string_view fnam, int in,
-               int imodifa, int intera) {
   readrealsetup_t& s = readrealsetup;
-  const std::string_view fn = trimmed(fnam);
-  const int maxvar = std::clamp(mvara, 0, mcolvar);
-  const bool canmodify = imodifa >= 1 && imodifa <= 4;
-  const bool evenmode = intera % 2 == 0;
-  auto jc = [&](int n) -> int& { return jcola[n - 1]; };
-  auto jf = [&](int n) -> int& { return jfcola[n - 1]; };
-  auto setdefault = [&](int n) {
+  std::string_view fn = trimmed(fnam);
+  int maxvar = std::clamp(mvara, 0, mcolvar);
+  bool canmodify = imodifa >= 1 && imodifa <= 4;
+  bool isopen = false;
+  ftext<50> title{"Untitled"};
+  int ilist = 0;           // 1 adds the array status to the screen
+
+  int& jc(int n) const { return jcola[n - 1]; }
+  int& jf(int n) const { return jfcola[n - 1]; }
+  // Every jc(n) lies in 1..mrcol once the columns are checked.
+  bool arraycol() const { return mrcol >= 1; }
+
+  void setdefault(int n) const {
     jf(n) = std::min(n, mcolvar);
     jc(n) = std::min(n, mrcol);
     namvara(n).assign("Variable." + intgtext(n, 2));
-  };
-  ierra = 0;
-  int ilist = 0;
+  }
 
-  if (intera == 2 || intera == 3) {
+  // The correspondence of the mode: the stored one, the defaults, or the
+  // caller's (capped at the arrays' size, also for a mode out of range).
+  void takemode() {
+    if (takesstored(intera)) takestored();
+    else if (loadsdefaults(intera)) loaddefaults();
+    else checkcaller();
+    nvara = std::max(nvara, 0);
+  }
+
+  void takestored() {
     if (s.nvar > maxvar) {
       errorhead(id_scol2var);
       wito({labelint("Currently set nvar =", s.nvar, 3), "variables"});
@@ -70,7 +96,9 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
       jf(n) = s.jfcol(n);
       namvara(n).assign(s.namvar(n).view());
     }
-  } else if (intera == 4 || intera == 5) {
+  }
+
+  void loaddefaults() {
     submenuhead(id_scol2var);
     wito({"INITIALIZING VARIABLES<->COLUMNS"});
     menutail();
@@ -84,12 +112,13 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
     }
     nrcol = 0;
     for (int m = 1; m <= mrcol; ++m) namrcol(m).assign("Nodata." + intgtext(m, 2));
-  } else {
-    if (intera != 0 && intera != 1) {
+  }
+
+  void checkcaller() {
+    if (!takescaller(intera)) {
       int ierr = 0;
-      cinvin(intera, 0, 5, "scol2var", "inter", ierr);
+      cinvin(intera, mode_caller_menu, mode_defaults, "scol2var", "inter", ierr);
     }
-    // The cap also holds for a mode out of range: the arrays hold no more.
     if (nvara > maxvar) {
       warninghead(id_scol2var);
       wito({labelint("Trying to set nvar =", nvara, 3), "variables"});
@@ -99,16 +128,14 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
       warningtail00();
     }
   }
-  nvara = std::max(nvara, 0);
 
-  const bool isopen = sys::uisopen(in);
-  ftext<50> title("Untitled");
-  if (evenmode) {
+  // The title shown on the status screen (menu modes only).
+  void readtitle() {
     if (isopen) {
       int ierr = 0;
       getftitle1(ierr, title, fnam, in, s.ititle, 1);
       if (ierr != 0) ierra = 1;
-    } else if (intera == 4) {
+    } else if (loadsdefaults(intera)) {
       submenuhead(id_scol2var);
       wito({"Input file not yet open"});
       wito({"===> initializing title =", title.trim()});
@@ -122,8 +149,9 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
     }
   }
 
-  for (;;) {
-    // File columns: 1 to 99.
+  // File columns into 1..99 and array columns into 1..mrcol, and the
+  // numbers of columns they use.
+  void checkcolumns() {
     s.nfcol = 0;
     for (int n = 1; n <= nvara; ++n) {
       if (jf(n) > mcolvar || jf(n) < 1)
@@ -132,7 +160,6 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
                    "max file col nb to read =", "====> RESET file col nb ="});
       s.nfcol = std::max(s.nfcol, jf(n));
     }
-    // Array columns: 1 to mrcol.
     nrcol = 0;
     for (int n = 1; n <= nvara; ++n) {
       if (jc(n) > mrcol || jc(n) < 1)
@@ -141,8 +168,11 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
                    "max array col nb available =", ""});
       nrcol = std::max(nrcol, jc(n));
     }
-    const bool arraycol = mrcol >= 1;   // every jc(n) now lies in 1..mrcol
-    // Column names, from the file or defaulted.
+  }
+
+  // Names of the file columns (from the file or defaulted) and of the
+  // array columns they feed.
+  void namecolumns() {
     bool defaults = true;
     if (isopen) {
       int ierr = 0;
@@ -157,7 +187,7 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
       } else {
         defaults = false;
       }
-    } else if (intera == 4 || intera == 5) {
+    } else if (loadsdefaults(intera)) {
       submenuhead(id_scol2var);
       wito({"Input file not yet open"});
       wito({"===> initializing header"});
@@ -172,12 +202,12 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
     if (defaults)
       for (int k = 1; k <= s.nfcol; ++k) s.namfcol(k) = "File.col." + intgtext(k, 2);
     for (int m = 1; m <= mrcol; ++m) namrcol(m).assign("Nodata." + intgtext(m, 2));
-    if (arraycol)
+    if (arraycol())
       for (int n = 1; n <= nvara; ++n) namrcol(jc(n)).assign(s.namfcol(jf(n)).view());
-    if (!evenmode) break;
+  }
 
-    // Status screen.
-    auto rcolname = [&](int n) { return arraycol ? cell(namrcol(jc(n)).view()) : cell(""); };
+  // The status screen and the menu of commands.
+  void showstatus() const {
     submenuhead(id_scol2var);
     wito({"        PROGRAM            <-->  INPUT FILE"});
     rule();
@@ -217,8 +247,9 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
     row("|nb|   name   |nb|   name   |nb|   name   |");
     row("|--|----------|--|----------|--|----------|");
     for (int n = 1; n <= nvara; ++n) {
+      const std::string rcolname = arraycol() ? cell(namrcol(jc(n)).view()) : cell("");
       std::string r = "|" + num2(n) + "|" + cell(namvara(n).view()) + "|" + num2(jc(n)) + "|" +
-                      rcolname(n) + "|" + num2(jf(n)) + "|" + cell(s.namfcol(jf(n)).view()) + "|";
+                      rcolname + "|" + num2(jf(n)) + "|" + cell(s.namfcol(jf(n)).view()) + "|";
       if (canmodify) r += num2(n);
       row(r);
     }
@@ -232,37 +263,73 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
     wito({"Change listing type .............300"});
     wito({"SET UP IS OK, EXIT AND PROCEED ...99"});
     menutail();
-    const int icho = yourchoice();
+  }
 
-    // 99 is tested first, so it leaves even with 99 variables.
-    if (icho == 99) break;
+  // Variable n's columns (and, at level 3 and above, its name) asked anew.
+  void modify(int n) const {
+    wito({"Modifying correspondance"});
+    wito({" Variable name  =", rtrim(namvara(n).view())});
+    wito({labelint(" Array col nb   =", jc(n), 3)});
+    wito({" Array col name =", arraycol() ? rtrim(namrcol(jc(n)).view()) : ""});
+    wito({labelint(" File col nb    =", jf(n), 3)});
+    wito({" File col name  =", rtrim(s.namfcol(jf(n)).view())});
+    if (imodifa >= 3) asktext(namvara(n), "New variable name");
+    if (imodifa >= 2) askint(jc(n), "New array column nb", 1, std::max(mrcol, 1));
+    askint(jf(n), "New file column nb", 1, mcolvar);
+  }
+
+  // One answer of the menu; false for 99 (tested first, so it leaves even
+  // with 99 variables).
+  bool command(int icho) {
+    if (icho == code_exit) return false;
     if (icho == 200 && imodifa == 4) {
       int newn = nvara;
       askint(newn, "total nb of variables to store", 0, maxvar);
       for (int n = nvara + 1; n <= newn; ++n) setdefault(n);   // only the added ones
       nvara = newn;
     } else if (canmodify && icho >= 1 && icho <= nvara) {
-      const int n = icho;
-      wito({"Modifying correspondance"});
-      wito({" Variable name  =", rtrim(namvara(n).view())});
-      wito({labelint(" Array col nb   =", jc(n), 3)});
-      wito({" Array col name =", arraycol ? rtrim(namrcol(jc(n)).view()) : ""});
-      wito({labelint(" File col nb    =", jf(n), 3)});
-      wito({" File col name  =", rtrim(s.namfcol(jf(n)).view())});
-      if (imodifa >= 3) asktext(namvara(n), "New variable name");
-      if (imodifa >= 2) askint(jc(n), "New array column nb", 1, std::max(mrcol, 1));
-      askint(jf(n), "New file column nb", 1, mcolvar);
+      modify(icho);
     } else if (icho == 300) {
       askint(ilist, "Show array status ? (0/1)", 0, 1);
     }
+    return true;
   }
 
-  s.nvar = std::min(nvara, mcolvar);
-  for (int n = 1; n <= s.nvar; ++n) {
-    s.jcol(n) = jc(n);
-    s.jfcol(n) = jf(n);
-    s.namvar(n) = namvara(n).view();
+  // The correspondence kept for the stored modes and the record reader.
+  void store() const {
+    s.nvar = std::min(nvara, mcolvar);
+    for (int n = 1; n <= s.nvar; ++n) {
+      s.jcol(n) = jc(n);
+      s.jfcol(n) = jf(n);
+      s.namvar(n) = namvara(n).view();
+    }
   }
+
+  void run() {
+    ierra = 0;
+    takemode();
+    isopen = sys::uisopen(in);
+    if (showsmenu(intera)) readtitle();
+    for (;;) {
+      checkcolumns();
+      namecolumns();
+      if (!showsmenu(intera)) break;
+      showstatus();
+      if (!command(yourchoice())) break;
+    }
+    store();
+  }
+};
+
+}  // namespace
+
+void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara, int mvara,
+               textarr namrcol, int& nrcol, int mrcol, std::string_view fnam, int in,
+               int imodifa, int intera) {
+  correspondence c{.ierra = ierra, .jcola = jcola, .jfcola = jfcola, .namvara = namvara,
+                   .nvara = nvara, .mvara = mvara, .namrcol = namrcol, .nrcol = nrcol,
+                   .mrcol = mrcol, .fnam = fnam, .in = in, .imodifa = imodifa, .intera = intera};
+  c.run();
 }
 
 }  // namespace qel
