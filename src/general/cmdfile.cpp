@@ -9,6 +9,7 @@
 #include "general/console.h"
 #include "general/conv.h"
 #include "general/fileopen.h"
+#include "general/mode.h"
 #include "general/prompts.h"
 #include "system/fmt.h"
 #include "system/stop.h"
@@ -36,7 +37,7 @@ std::string tf(bool v) { return v ? "T" : "F"; }
 
 }  // namespace
 
-void altsio(int itialt, textref fnam, int& irep, int inter) {
+void altsio(int itialt, textref fnam, int& irep, int intera) {
   for (;;) {
     submenuhead("altsio     ", " 1.4", "17-06-2008");
     wito({dashes(frame_width)});
@@ -50,17 +51,17 @@ void altsio(int itialt, textref fnam, int& irep, int inter) {
     inintegdef(irep, "your choice", 99);
     switch (irep) {
       case 5001:
-        beginaltsi(itialt, fnam, inter);
+        beginaltsi(itialt, fnam, intera);
         return;
       case 5002:
       case 5003:
-        endaltsi(itialt, fnam, inter);
+        endaltsi(itialt, fnam, intera);
         if (irep == 5003) irep = 9999;
         return;
       case 99:
         return;
       default:
-        if (inter == 1) {
+        if (intera == mode_caller) {
           errorhead("altsio     ", " 1.4", "17-06-2008");
           wito({"Unknown answer irep =", sys::fI(irep, 6)});
           wito({"===> STOPPING EXECUTION"});
@@ -71,14 +72,14 @@ void altsio(int itialt, textref fnam, int& irep, int inter) {
   }
 }
 
-void beginaltsi(int itialt, textref fnam, int inter) {
+void beginaltsi(int itialt, textref fnam, int intera) {
   if (iocom.locom) {
     noaction("beginaltsi ", "COMMAND FILE ALREADY OPEN");
     return;
   }
   bool talk = iocom.lwito(1);
   if (talk) submenuhead("beginaltsi ", " 3.0", "17-06-2008");
-  opef2(fnam, "alternate standard input", itialt, "old", inter);
+  opef2(fnam, "alternate standard input", itialt, "old", intera);
   iocom.iti = itialt;
   iocom.locom = true;
   iocom.lwito(2) = false;
@@ -94,7 +95,7 @@ void beginaltsi(int itialt, textref fnam, int inter) {
   }
 }
 
-void endaltsi(int itialt, std::string_view fnam, int) {
+void endaltsi(int itialt, std::string_view fnam, int /*intera*/) {
   if (!iocom.locom) {
     noaction("endaltsi   ", "NO OPEN COMMAND FILE");
     return;
@@ -116,10 +117,10 @@ void endaltsi(int itialt, std::string_view fnam, int) {
 void cmdfileended() {
   // The unit that ran out is the standard input of the moment.
   int iu = iocom.locom ? iocom.iti : open_unit;
-  endaltsi(iu, open_name, 0);
+  endaltsi(iu, open_name, mode_caller_menu);
 }
 
-void moutputn(int) {
+void moutputn(int /*intera*/) {
   for (;;) {
     submenuhead("moutputn   ", " 2.0", "07-03-2005");
     wito({dashes(frame_width)});
@@ -139,12 +140,12 @@ void moutputn(int) {
     if (irep == 99) return;
     if (irep >= 1 && irep <= nlevel) {
       bool lw = iocom.lwito(irep);
-      moutput1(lw, irep, 2);
+      moutput1(lw, irep, mode_stored_menu);
     }
   }
 }
 
-void moutput1(bool& lwitoa, int ilwitoa, int inter) {
+void moutput1(bool& lwitoa, int ilwitoa, int intera) {
   if (ilwitoa < 1 || ilwitoa > nlevel) {
     errorhead("moutput1   ", " 2.0", "07-03-2005");
     wito({"output level =", sys::fI(ilwitoa, 4)});
@@ -155,8 +156,8 @@ void moutput1(bool& lwitoa, int ilwitoa, int inter) {
     errortail00();
     return;
   }
-  if (inter == 2 || inter == 3) lwitoa = iocom.lwito(ilwitoa);
-  if (inter % 2 == 0) {
+  if (takesstored(intera)) lwitoa = iocom.lwito(ilwitoa);
+  if (showsmenu(intera)) {
     for (;;) {
       submenuhead("moutput1   ", " 2.0", "07-03-2005");
       wito({dashes(frame_width)});

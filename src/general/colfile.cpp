@@ -8,6 +8,7 @@
 #include "general/checks.h"
 #include "general/dialog.h"
 #include "general/fileopen.h"
+#include "general/mode.h"
 #include "system/units.h"
 
 namespace qel {
@@ -23,7 +24,7 @@ void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, i
                int& nrcol, int mline, int mrcol, int imodifa, int intera) {
   ierra = 0;
   int st = 0;
-  if (intera == 4 || intera == 5) {
+  if (loadsdefaults(intera)) {
     submenuhead(id_readreal6);
     wito({"INITIALIZING INPUT FILE TYPE"});
     menutail();
@@ -32,8 +33,7 @@ void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, i
               intera);
     return;
   }
-  cinvin(intera, 0, 5, "readreal6", "inter", st);
-  const bool evenmode = intera % 2 == 0;
+  cinvin(intera, mode_caller_menu, mode_defaults, "readreal6", "inter", st);
   auto fn = [&] { return fnam.trim(); };
   // The head of the error box naming the failed step; the retry menu ends it.
   auto failed = [&](std::string_view what) {
@@ -48,13 +48,13 @@ void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, i
     st = 0;
     sfheader1(st, idispa, iskipa, ititlea, iheadera, fnam, in, intera);
     if (st == 1) return failed("WHILE READING HEADER LINES");
-    getftitle1(st, title, fnam, in, readrealsetup.ititle, 0);
+    getftitle1(st, title, fnam, in, readrealsetup.ititle, mode_caller_menu);
     if (st == 1) return failed("WHILE READING TITLE");
     scol2var2(st, jcola, jfcola, namvara, nvara, mvara, namrcol, nrcol, mrcol, fnam, in, imodifa,
               intera);
     if (st == 1) return failed("WHILE READING COLUMN HEADERS");
     int icho = 1000;
-    if (evenmode) {
+    if (showsmenu(intera)) {
       submenuhead(id_readreal6);
       wito({"READ AND EXIT ..................1000"});
       wito({"EXIT WITHOUT READING .............99"});
@@ -77,7 +77,7 @@ void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, i
 
   bool reopen = true;
   for (;;) {
-    if (reopen) opef2(fnam, expl, in, "old", evenmode ? 0 : 1);
+    if (reopen) opef2(fnam, expl, in, "old", openmode(intera));
     if (pass()) return;
     // Retry menu.
     wito({"IN FILE:", fn()});

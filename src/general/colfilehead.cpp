@@ -9,6 +9,7 @@
 #include "general/checks.h"
 #include "general/conv.h"
 #include "general/dialog.h"
+#include "general/mode.h"
 #include "system/units.h"
 
 namespace qel {
@@ -109,20 +110,20 @@ void showfhead1(int& ierr, std::string_view fnam, int in, int idisp, int iskip, 
 void sfheader1(int& ierra, int& idispa, int& iskipa, int& ititlea, int& iheadera,
                std::string_view fnam, int in, int intera) {
   readrealsetup_t& s = readrealsetup;
-  if (intera == 2 || intera == 3) {
+  if (takesstored(intera)) {
     idispa = s.idisp; iskipa = s.iskip; ititlea = s.ititle; iheadera = s.iheader;
-  } else if (intera == 4 || intera == 5) {
+  } else if (loadsdefaults(intera)) {
     submenuhead(id_sfheader1);
     wito({"INITIALIZING INPUT FILE HEADER"});
     menutail();
     idispa = 3; iskipa = 2; ititlea = 1; iheadera = 2;
-  } else if (intera != 0 && intera != 1) {
+  } else if (!takescaller(intera)) {
     int ierr = 0;
-    cinvin(intera, 0, 5, "sfheader1", "inter", ierr);
+    cinvin(intera, mode_caller_menu, mode_defaults, "sfheader1", "inter", ierr);
   }
   checkline(ititlea, iskipa, "ititle");
   checkline(iheadera, iskipa, "iheader");
-  if (intera % 2 == 0) {
+  if (showsmenu(intera)) {
     const std::string_view fn = trimmed(fnam);
     for (;;) {
       if (sys::uisopen(in)) {

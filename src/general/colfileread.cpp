@@ -9,6 +9,7 @@
 #include "general/boxes.h"
 #include "general/conv.h"
 #include "general/dialog.h"
+#include "general/mode.h"
 #include "system/fmt.h"
 #include "system/freeread.h"
 #include "system/units.h"
@@ -46,8 +47,6 @@ int skiplines(int iu, int n) {
   return 0;
 }
 
-bool even(int mode) { return mode % 2 == 0; }
-
 // Reads n values from header line iline, after passing over the lines before
 // it, and rewinds the file. A failure opens the error box of `id` with the
 // line that failed: 2 for a line before (`skiplabel`), 1 for the line itself
@@ -70,7 +69,7 @@ int readheaderline(int in, int iline, int n, const itemof& item, const procid& i
 
 }  // namespace
 
-void getftitle1(int& ierr, textref title, std::string_view fnam, int in, int ititle, int inter) {
+void getftitle1(int& ierr, textref title, std::string_view fnam, int in, int ititle, int intera) {
   const std::string_view fn = trimmed(fnam);
   ierr = 0;
   title.assign("Untitled");
@@ -95,7 +94,7 @@ void getftitle1(int& ierr, textref title, std::string_view fnam, int in, int iti
     errortail00();
     return;
   }
-  if (!even(inter)) return;
+  if (!showsmenu(intera)) return;
   submenuhead(id_getftitle1);
   wito({"Input file name:", fn});
   wito({"Read title from header:", trimmed(title)});
@@ -104,7 +103,7 @@ void getftitle1(int& ierr, textref title, std::string_view fnam, int in, int iti
 }
 
 void getfnamcol(int& ierr, textarr namfcol, int mfcol, int nfcol, std::string_view fnam, int in,
-                int iheader, int inter) {
+                int iheader, int intera) {
   const std::string_view fn = trimmed(fnam);
   // Never more names than the array holds, nor than a record can supply.
   const int nn = std::clamp(nfcol, 0, std::min(mfcol, mcolvar));
@@ -119,7 +118,7 @@ void getfnamcol(int& ierr, textarr namfcol, int mfcol, int nfcol, std::string_vi
     wito({labelint("Column headers line nb =", iheader, 3)});
     wito({"==> NOT ATTEMPTING TO READ HEADERS"});
     wito({"==> Headers set to defaults:"});
-    if (inter == 0) listnames();
+    if (intera == mode_caller_menu) listnames();
     warningtail00();
     return;
   }
@@ -132,7 +131,7 @@ void getfnamcol(int& ierr, textarr namfcol, int mfcol, int nfcol, std::string_vi
     return;
   }
   submenuhead(id_getfnamcol);
-  if (inter == 0) {
+  if (intera == mode_caller_menu) {
     wito({"Input file name  :", fn});
     listnames();
   }
@@ -168,7 +167,7 @@ void getfreal(int& ierra, int& nline, int& nrcol, float* rdat, int mline, int mr
   }
   ftext<50> title;
   int ierrt = 0;
-  getftitle1(ierrt, title, fnam, in, s.ititle, 0);
+  getftitle1(ierrt, title, fnam, in, s.ititle, mode_caller_menu);
 
   auto fail = [&] {
     wito({"IN FILE:", fn});
@@ -210,7 +209,7 @@ void getfreal(int& ierra, int& nline, int& nrcol, float* rdat, int mline, int mr
   nline = count;
   sys::uclose(in);
   submenuhead(id_getfreal);
-  if (!even(intera)) {
+  if (!showsmenu(intera)) {
     wito({"Stored", sys::fI(nvar, 3), "variables and", sys::fI(nline, 5), "lines"});
   } else {
     wito({"Input file name:", fn});

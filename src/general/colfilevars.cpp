@@ -133,7 +133,7 @@ struct correspondence {
   void readtitle() {
     if (isopen) {
       int ierr = 0;
-      getftitle1(ierr, title, fnam, in, s.ititle, 1);
+      getftitle1(ierr, title, fnam, in, s.ititle, mode_caller);
       if (ierr != 0) ierra = 1;
     } else if (loadsdefaults(intera)) {
       submenuhead(id_scol2var);
@@ -176,7 +176,7 @@ struct correspondence {
     bool defaults = true;
     if (isopen) {
       int ierr = 0;
-      getfnamcol(ierr, tarr(s.namfcol.ptr()), mcolvar, s.nfcol, fnam, in, s.iheader, 0);
+      getfnamcol(ierr, tarr(s.namfcol.ptr()), mcolvar, s.nfcol, fnam, in, s.iheader, mode_caller_menu);
       if (ierr != 0) {
         errorhead(id_scol2var);
         wito({"COULD NOT READ COLUMN HEADERS"});

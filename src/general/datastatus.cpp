@@ -8,6 +8,7 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
+#include "general/mode.h"
 #include "general/prompts.h"
 #include "system/fmt.h"
 
@@ -77,7 +78,7 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
                  int mcol2, textlist namcol3, int /*ncol3*/, int mcol3, int& ilista, int iouta,
                  int intera) {
   const int ito = iocom.ito;
-  if (intera == 4 || intera == 5) {
+  if (loadsdefaults(intera)) {
     submenuhead(dsname, dsversion, dsdate);
     wito({"INITIALIZING DATA STATUS DISPLAY"});
     ilista = 0;
@@ -86,7 +87,7 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
     ilist = ilista;
     return;
   }
-  if (intera == 0 || intera == 1) {
+  if (takescaller(intera)) {
     if (ilista < 0 || ilista > 3) {
       warninghead(dsname, dsversion, dsdate);
       wito({"Wrong values of ilist", fI(ilista, 5)});
@@ -94,7 +95,7 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
       wito({"===> RESET to last value: ilist =", fI(ilista, 5)});
       warningtail00();
     }
-  } else if (intera == 2 || intera == 3) {
+  } else if (takesstored(intera)) {
     ilista = ilist;
   }
 
@@ -102,10 +103,9 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
   const int nvarshown = std::clamp(nvar, 0, std::max(mvar, 0));
   const textlist namcol[3] = {namcol1, namcol2, namcol3};
   const int mcol[3] = {std::max(mcol1, 0), std::max(mcol2, 0), std::max(mcol3, 0)};
-  const bool even = intera % 2 == 0;
 
   for (;;) {
-    if (even || ilista >= 1) submenuhead(dsname, dsversion, dsdate);
+    if (showsmenu(intera) || ilista >= 1) submenuhead(dsname, dsversion, dsdate);
     sys::wline(iouta, {dashes()});
     sys::wline(iouta, {std::string(trimmed(dataname)) + " DATA STATUS"});
     sys::wline(iouta, {dashes()});
@@ -121,7 +121,7 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
     if (ilista == 2 || ilista == 3)
       for (int k = 1; k <= 3; ++k) arraytable(iouta, k, namcol[k - 1], mcol[k - 1]);
 
-    if (!even) {
+    if (!showsmenu(intera)) {
       if (ilista != 0) menutail();
       break;
     }

@@ -21,7 +21,7 @@ constexpr int labellen = 40;
 constexpr int namelen = 80;   // a text answer
 }  // namespace
 
-void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, int inter) {
+void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, int intera) {
   const std::string_view what = trimmed(expl);
   ftext<labellen> label(std::string(what) + " file name");
   // The name worked on holds a whole typed answer even when fnam is shorter.
@@ -30,7 +30,7 @@ void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, i
     submenuhead(name, version, date);
     wito({"OPENING", what, "FILE"});
     menutail();
-    if (inter == 0) {
+    if (intera == open_asks) {
       const std::string def = path.trim();
       inchardef(path, label, def);
     }
@@ -39,7 +39,7 @@ void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, i
       return;
     }
     const std::string shown = path.trim();
-    if (inter == 1) {
+    if (intera == open_silent) {
       errorhead(name, version, date);
       wito({"COULD NOT OPEN FILE", shown});
       wito({"for unit =", sys::fI(iu, 4)});

@@ -7,6 +7,7 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
+#include "general/mode.h"
 #include "general/prompts.h"
 #include "system/fmt.h"
 
@@ -128,7 +129,7 @@ void typeselect1(int& itypea, int& itypeida, std::string_view namedata, const ch
     itypeida = idtype[0];
     typeidresetbox(typeselectid, namedata, asked, itypeida, entry(nametype, lnametype, 0), " ");
   }
-  if (intera % 2 != 0) return;
+  if (!showsmenu(intera)) return;
   for (;;) {
     if (ilista == 1) submenuhead(typeselectid);
     if (iocom.lwito(2)) {
@@ -166,7 +167,7 @@ void typemenu(int& k, const procid& who, std::string_view dataname, const char* 
                   iocom.ito, 3);
     }
     int id = idtype[k];
-    typeselect1(k, id, dataname, nametype, idtype, ntype, lnametype, 2, 0);
+    typeselect1(k, id, dataname, nametype, idtype, ntype, lnametype, 2, mode_caller_menu);
     if (k >= 0 && k <= ntype) return;
     warninghead(who);
     wito({"OUT OF BOUNDS TYPE INDEX =", fI(k, 4)});
