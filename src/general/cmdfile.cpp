@@ -18,6 +18,12 @@
 namespace qel {
 namespace {
 
+constexpr procid id_altsio{"altsio     ", " 1.4", "17-06-2008"};
+constexpr procid id_beginaltsi{"beginaltsi ", " 3.0", "17-06-2008"};
+constexpr procid id_endaltsi{"endaltsi   ", " 3.0", "17-06-2008"};
+constexpr procid id_moutputn{"moutputn   ", " 2.0", "07-03-2005"};
+constexpr procid id_moutput1{"moutput1   ", " 2.0", "07-03-2005"};
+
 constexpr int nlevel = 3;
 
 // The command file now open, for the end-of-file hook.
@@ -26,8 +32,8 @@ ftext<80> open_name;
 
 std::string dashes(int n) { return sys::repeat('-', n); }
 // The warning of a switch asked for in the wrong state: nothing changes.
-void noaction(std::string_view name, std::string_view why) {
-  warninghead(name, " 3.0", "17-06-2008");
+void noaction(const procid& id, std::string_view why) {
+  warninghead(id);
   wito({why});
   wito({"==> NO ACTION"});
   warningtail00();
@@ -39,7 +45,7 @@ std::string tf(bool v) { return v ? "T" : "F"; }
 
 void altsio(int itialt, textref fnam, int& irep, int intera) {
   for (;;) {
-    submenuhead("altsio     ", " 1.4", "17-06-2008");
+    submenuhead(id_altsio);
     wito({dashes(frame_width)});
     wito({"ALTERNATE STANDARD INPUT"});
     wito({dashes(frame_width)});
@@ -62,7 +68,7 @@ void altsio(int itialt, textref fnam, int& irep, int intera) {
         return;
       default:
         if (intera == mode_caller) {
-          errorhead("altsio     ", " 1.4", "17-06-2008");
+          errorhead(id_altsio);
           wito({"Unknown answer irep =", sys::fI(irep, 6)});
           wito({"===> STOPPING EXECUTION"});
           errortail00();
@@ -74,11 +80,11 @@ void altsio(int itialt, textref fnam, int& irep, int intera) {
 
 void beginaltsi(int itialt, textref fnam, int intera) {
   if (iocom.locom) {
-    noaction("beginaltsi ", "COMMAND FILE ALREADY OPEN");
+    noaction(id_beginaltsi, "COMMAND FILE ALREADY OPEN");
     return;
   }
   bool talk = iocom.lwito(1);
-  if (talk) submenuhead("beginaltsi ", " 3.0", "17-06-2008");
+  if (talk) submenuhead(id_beginaltsi);
   opef2(fnam, "alternate standard input", itialt, "old", intera);
   iocom.iti = itialt;
   iocom.locom = true;
@@ -97,11 +103,11 @@ void beginaltsi(int itialt, textref fnam, int intera) {
 
 void endaltsi(int itialt, std::string_view fnam, int /*intera*/) {
   if (!iocom.locom) {
-    noaction("endaltsi   ", "NO OPEN COMMAND FILE");
+    noaction(id_endaltsi, "NO OPEN COMMAND FILE");
     return;
   }
   bool talk = iocom.lwito(1);
-  if (talk) submenuhead("endaltsi   ", " 3.0", "17-06-2008");
+  if (talk) submenuhead(id_endaltsi);
   sys::uclose(itialt);
   iocom.iti = keyboard_unit;
   iocom.locom = false;
@@ -122,7 +128,7 @@ void cmdfileended() {
 
 void moutputn(int /*intera*/) {
   for (;;) {
-    submenuhead("moutputn   ", " 2.0", "07-03-2005");
+    submenuhead(id_moutputn);
     wito({dashes(frame_width)});
     wito({"STANDARD OUTPUT CONTROLS"});
     wito({dashes(frame_width)});
@@ -147,7 +153,7 @@ void moutputn(int /*intera*/) {
 
 void moutput1(bool& lwitoa, int ilwitoa, int intera) {
   if (ilwitoa < 1 || ilwitoa > nlevel) {
-    errorhead("moutput1   ", " 2.0", "07-03-2005");
+    errorhead(id_moutput1);
     wito({"output level =", sys::fI(ilwitoa, 4)});
     wito({"level min    = 1"});
     wito({"level max    = ", sys::fI(nlevel, 4)});
@@ -159,7 +165,7 @@ void moutput1(bool& lwitoa, int ilwitoa, int intera) {
   if (takesstored(intera)) lwitoa = iocom.lwito(ilwitoa);
   if (showsmenu(intera)) {
     for (;;) {
-      submenuhead("moutput1   ", " 2.0", "07-03-2005");
+      submenuhead(id_moutput1);
       wito({dashes(frame_width)});
       wito({"STANDARD OUTPUT CONTROLS"});
       wito({dashes(30)});

@@ -15,8 +15,8 @@
 namespace qel {
 namespace {
 
-constexpr procid id_sfheader1{"sfheader1", "2.00", "29-09-98"};
-constexpr procid id_showfhead1{"showfhead1", "3.00", "29-09-98"};
+constexpr procid id_sfheader1{"sfheader1", "2.00", "29-09-1998"};
+constexpr procid id_showfhead1{"showfhead1", "3.00", "29-09-1998"};
 
 constexpr int displaywidth = 400;   // characters of a line kept for display
 constexpr int piecewidth = 100;     // characters per displayed piece

@@ -23,7 +23,7 @@ namespace {
 using sys::rdst;
 
 constexpr procid id_getftitle1{"getftitle1", "1.3", "15-01-2008"};
-constexpr procid id_getfnamcol{"getfnamcol", "1.00", "28-09-98"};
+constexpr procid id_getfnamcol{"getfnamcol", "1.00", "28-09-1998"};
 constexpr procid id_getfreal{"getfreal", "5.2", "15-01-2008"};
 
 using itemof = std::function<sys::fitem(int)>;

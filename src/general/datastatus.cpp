@@ -18,7 +18,7 @@ namespace {
 using sys::fA;
 using sys::fI;
 
-constexpr std::string_view dsname = "datastatus", dsversion = "4.0", dsdate = "17-08-2005";
+constexpr procid id_datastatus{"datastatus", "4.0", "17-08-2005"};
 
 int ilist = 0;   // listing level last in force, kept for the whole run
 
@@ -79,7 +79,7 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
                  int intera) {
   const int ito = iocom.ito;
   if (loadsdefaults(intera)) {
-    submenuhead(dsname, dsversion, dsdate);
+    submenuhead(id_datastatus);
     wito({"INITIALIZING DATA STATUS DISPLAY"});
     ilista = 0;
     wito({"ilist =", fI(ilista, 5)});
@@ -89,7 +89,7 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
   }
   if (takescaller(intera)) {
     if (ilista < 0 || ilista > 3) {
-      warninghead(dsname, dsversion, dsdate);
+      warninghead(id_datastatus);
       wito({"Wrong values of ilist", fI(ilista, 5)});
       ilista = ilist;
       wito({"===> RESET to last value: ilist =", fI(ilista, 5)});
@@ -105,7 +105,7 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
   const int mcol[3] = {std::max(mcol1, 0), std::max(mcol2, 0), std::max(mcol3, 0)};
 
   for (;;) {
-    if (showsmenu(intera) || ilista >= 1) submenuhead(dsname, dsversion, dsdate);
+    if (showsmenu(intera) || ilista >= 1) submenuhead(id_datastatus);
     sys::wline(iouta, {dashes()});
     sys::wline(iouta, {std::string(trimmed(dataname)) + " DATA STATUS"});
     sys::wline(iouta, {dashes()});

@@ -14,9 +14,7 @@
 
 namespace qel {
 namespace {
-constexpr const char* name = "opef2      ";
-constexpr const char* version = "4.3 ";
-constexpr const char* date = "16-06-2010";
+constexpr procid id_opef2{"opef2      ", "4.3 ", "16-06-2010"};
 constexpr int labellen = 40;
 constexpr int namelen = 80;   // a text answer
 }  // namespace
@@ -27,7 +25,7 @@ void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, i
   // The name worked on holds a whole typed answer even when fnam is shorter.
   ftext<namelen> path(fnam.view());
   for (;;) {
-    submenuhead(name, version, date);
+    submenuhead(id_opef2);
     wito({"OPENING", what, "FILE"});
     menutail();
     if (intera == open_asks) {
@@ -40,14 +38,14 @@ void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, i
     }
     const std::string shown = path.trim();
     if (intera == open_silent) {
-      errorhead(name, version, date);
+      errorhead(id_opef2);
       wito({"COULD NOT OPEN FILE", shown});
       wito({"for unit =", sys::fI(iu, 4)});
       wito({"===> STOPPING EXECUTION"});
       errortail00();
       sys::stoprun("", 1);
     }
-    warninghead(name, version, date);
+    warninghead(id_opef2);
     wito({"COULD NOT OPEN FILE", shown});
     wito({"===> RETRYING"});
     warningtail00();

@@ -162,9 +162,9 @@ constexpr procid id_inrealdef{"inrealdef  ", "1.2", "08-03-2000"};
 constexpr procid id_inrealvindef{"inrealvinde", "1.5", "15-11-2005"};
 constexpr procid id_inchardef{"inchardef  ", "1.4", "08-03-2000"};
 constexpr procid id_inchar1{"inchar1    ", "1.4", "08-03-2000"};
-constexpr procid id_inlogicdef{"inlogicdef ", "1.2", "02-05-99"};
+constexpr procid id_inlogicdef{"inlogicdef ", "1.2", "02-05-1999"};
 constexpr procid id_inlogicdef2{"inlogicdef2", "1.0", "08-03-2000"};
-constexpr procid id_inintegdefnp{"inintegdefnp", "1.10", "07-10-96"};
+constexpr procid id_inintegdefnp{"inintegdefnp", "1.10", "07-10-1996"};
 
 // The text prompts: with a default (inchardef: an 80-character answer field,
 // a leading blank takes the default) or without (inchar1: the whole line).

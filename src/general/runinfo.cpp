@@ -20,6 +20,8 @@ fioblk fiocom;
 
 namespace {
 
+constexpr procid id_sinfinfo{"sinfinfo   ", " 1.1", "09-03-2000"};
+
 void setslot(int k, std::string_view progname, std::string_view version, std::string_view date) {
   runinfocom.pname(k) = progname;
   runinfocom.pversion(k) = version;
@@ -94,7 +96,7 @@ void ssubinfo(std::string_view progname, std::string_view version, std::string_v
 void sinfinfo(std::string_view infnama, std::string_view infexpla, int& kinf, int) {
   constexpr int minf = 1;
   if (kinf > minf) {
-    warninghead("sinfinfo   ", " 1.1", "09-03-2000");
+    warninghead(id_sinfinfo);
     wito({"##  file index =", sys::fI(kinf, 12), "> minf =", sys::fI(minf, 12)});
     wito({"##  ===> reset file index =", sys::fI(minf, 12)});
     warningtail00();

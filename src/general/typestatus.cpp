@@ -16,8 +16,8 @@ namespace {
 
 using sys::fI;
 
-const procid typestatusid{"typestatus1", " 2.0", "12-06-2007"};
-const procid typeselectid{"typeselect1", " 1.0", "05-08-2007"};
+constexpr procid id_typestatus1{"typestatus1", " 2.0", "12-06-2007"};
+constexpr procid id_typeselect1{"typeselect1", " 1.0", "05-08-2007"};
 
 std::string dashes() { return sys::repeat('-', frame_width); }
 
@@ -49,7 +49,7 @@ void ival2ind1(int& index, int ivalue, const int* iarray, int ifirst, int ilast,
 
 void typestatus1(std::string_view explain, std::string_view dataname, std::string_view ctypename,
                  int itypeid, int itype, int ntype, int ito, int ilist) {
-  if (ilist == 1) submenuhead(typestatusid);
+  if (ilist == 1) submenuhead(id_typestatus1);
   if (ilist <= 0 || (ilist >= 2 && ilist <= 4)) sys::wline(ito, {dashes()});
   if (ilist <= 3) {
     std::string title(trimmed(explain));
@@ -127,11 +127,11 @@ void typeselect1(int& itypea, int& itypeida, std::string_view namedata, const ch
     int asked = itypeida;
     itypea = 0;
     itypeida = idtype[0];
-    typeidresetbox(typeselectid, namedata, asked, itypeida, entry(nametype, lnametype, 0), " ");
+    typeidresetbox(id_typeselect1, namedata, asked, itypeida, entry(nametype, lnametype, 0), " ");
   }
   if (!showsmenu(intera)) return;
   for (;;) {
-    if (ilista == 1) submenuhead(typeselectid);
+    if (ilista == 1) submenuhead(id_typeselect1);
     if (iocom.lwito(2)) {
       typestatus1("SELECTED", namedata, entry(nametype, lnametype, itypea), itypeida, itypea, ntype,
                   iocom.ito, 2);
