@@ -8,9 +8,9 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
+#include "general/dialog.h"
 #include "general/fileopen.h"
 #include "general/mode.h"
-#include "general/prompts.h"
 #include "system/fmt.h"
 #include "system/stop.h"
 #include "system/units.h"
@@ -30,7 +30,6 @@ constexpr int nlevel = 3;
 int open_unit = 0;
 ftext<80> open_name;
 
-std::string dashes(int n) { return sys::repeat('-', n); }
 // The warning of a switch asked for in the wrong state: nothing changes.
 void noaction(const procid& id, std::string_view why) {
   warninghead(id);
@@ -46,15 +45,15 @@ std::string tf(bool v) { return v ? "T" : "F"; }
 void altsio(int itialt, textref fnam, int& irep, int intera) {
   for (;;) {
     submenuhead(id_altsio);
-    wito({dashes(frame_width)});
+    rule();
     wito({"ALTERNATE STANDARD INPUT"});
-    wito({dashes(frame_width)});
+    rule();
     wito({"START COMMAND FILE ..............5001"});
     wito({"EXIT COMMAND FILE AND CONTINUE...5002"});
     wito({"EXIT COMMAND FILE AND QUIT ......5003"});
     wito({"EXIT THIS SUBROUTINE ..............99"});
     menutail();
-    inintegdef(irep, "your choice", 99);
+    irep = yourchoice();
     switch (irep) {
       case 5001:
         beginaltsi(itialt, fnam, intera);
@@ -129,19 +128,18 @@ void cmdfileended() {
 void moutputn(int /*intera*/) {
   for (;;) {
     submenuhead(id_moutputn);
-    wito({dashes(frame_width)});
+    rule();
     wito({"STANDARD OUTPUT CONTROLS"});
-    wito({dashes(frame_width)});
+    rule();
     wito({"|level|enabled|" + sys::repeat('.', 11) + "command"});
     for (int l = 1; l <= nlevel; ++l) {
       wito({"|  " + std::to_string(l) + "  |   " + tf(iocom.lwito(l)) + "   |" + sys::repeat('.', 16) +
             sys::fI(l, 2)});
     }
-    wito({dashes(frame_width)});
+    rule();
     wito({"EXIT THIS SUBROUTINE ..........99"});
-    wito({dashes(frame_width)});
-    int irep = 0;
-    inintegdef(irep, "your choice", 99);
+    rule();
+    const int irep = yourchoice();
     menutail();
     if (irep == 99) return;
     if (irep >= 1 && irep <= nlevel) {
@@ -166,22 +164,19 @@ void moutput1(bool& lwitoa, int ilwitoa, int intera) {
   if (showsmenu(intera)) {
     for (;;) {
       submenuhead(id_moutput1);
-      wito({dashes(frame_width)});
+      rule();
       wito({"STANDARD OUTPUT CONTROLS"});
-      wito({dashes(30)});
+      rule(30);
       wito({"Output level =", sys::fI(ilwitoa, 4)});
       wito({"Enabled      =", tf(lwitoa)});
-      wito({dashes(frame_width)});
+      rule();
       wito({"Modify set up .............10"});
       wito({"SET & EXIT ................99"});
-      int irep = 0;
-      inintegdef(irep, "your choice", 99);
+      const int irep = yourchoice();
       menutail();
       if (irep == 99) break;
       if (irep == 10) {
-        bool ans = lwitoa;
-        inlogicdef(ans, "enable level " + std::to_string(ilwitoa) + " output", lwitoa);
-        lwitoa = ans;
+        lwitoa = askyes("enable level " + std::to_string(ilwitoa) + " output", lwitoa);
       }
     }
   }

@@ -8,8 +8,8 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
+#include "general/dialog.h"
 #include "general/mode.h"
-#include "general/prompts.h"
 #include "system/fmt.h"
 
 namespace qel {
@@ -77,7 +77,6 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
                  textlist namcol1, int /*ncol1*/, int mcol1, textlist namcol2, int /*ncol2*/,
                  int mcol2, textlist namcol3, int /*ncol3*/, int mcol3, int& ilista, int iouta,
                  int intera) {
-  const int ito = iocom.ito;
   if (loadsdefaults(intera)) {
     submenuhead(id_datastatus);
     wito({"INITIALIZING DATA STATUS DISPLAY"});
@@ -125,26 +124,24 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
       if (ilista != 0) menutail();
       break;
     }
-    sys::wline(ito, {dashes()});
-    sys::wline(ito, {"Change display and show again....100"});
-    sys::wline(ito, {"EXIT AND PROCEED .................99"});
+    rule();
+    wito({"Change display and show again....100"});
+    wito({"EXIT AND PROCEED .................99"});
     menutail();
-    int irep = 99;
-    inintegvindef(irep, "your choice", 99, 99, 100);
-    if (irep == 99) break;
-    sys::wline(ito, {dashes()});
-    sys::wline(ito, {"           DISPLAY SET UP"});
-    sys::wline(ito, {"current =", fI(ilista, 5)});
-    sys::wline(ito, {dashes()});
-    sys::wline(ito, {"Format......................Command"});
-    sys::wline(ito, {"Basic.............................0"});
-    sys::wline(ito, {"Basic + Variables list ...........1"});
-    sys::wline(ito, {"Basic + Array list ...............2"});
-    sys::wline(ito, {"Basic + Variables + Array list ...3"});
-    sys::wline(ito, {dashes()});
-    int inew = ilista;
-    inintegvindef(inew, "your choice", ilista, 0, 3);
-    ilista = inew;
+    int irep = code_exit;
+    askint(irep, "your choice", code_exit, 100);
+    if (irep == code_exit) break;
+    rule();
+    wito({"           DISPLAY SET UP"});
+    wito({"current =", fI(ilista, 5)});
+    rule();
+    wito({"Format......................Command"});
+    wito({"Basic.............................0"});
+    wito({"Basic + Variables list ...........1"});
+    wito({"Basic + Array list ...............2"});
+    wito({"Basic + Variables + Array list ...3"});
+    rule();
+    askint(ilista, "your choice", 0, 3);
   }
   ilist = ilista;
 }

@@ -7,8 +7,8 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
+#include "general/dialog.h"
 #include "general/mode.h"
-#include "general/prompts.h"
 #include "system/fmt.h"
 
 namespace qel {
@@ -132,18 +132,17 @@ void typeselect1(int& itypea, int& itypeida, std::string_view namedata, const ch
   if (!showsmenu(intera)) return;
   for (;;) {
     if (ilista == 1) submenuhead(id_typeselect1);
-    if (iocom.lwito(2)) {
+    if (level2()) {
       typestatus1("SELECTED", namedata, entry(nametype, lnametype, itypea), itypeida, itypea, ntype,
                   iocom.ito, 2);
       wito({"SELECT DATA TYPE:"});
       wito({"Name" + sys::blanks(21) + "ID=command"});
       for (int i = 1; i <= ntype; ++i) wito({typerow(entry(nametype, lnametype, i), idtype[i])});
-      wito({dashes()});
+      rule();
       wito({"EXIT ............................99"});
       menutail();
     }
-    int irep = 99;
-    inintegdef(irep, "your choice", 99);
+    const int irep = yourchoice();
     if (irep == 99) return;
     int k = 0;
     ival2ind1(k, irep, idtype, 0, ntype, ierr);
@@ -161,7 +160,7 @@ void typemenu(int& k, const procid& who, std::string_view dataname, const char* 
               const int* idtype, int ntype, int lnametype, int icurrent, bool blockshowsk) {
   for (;;) {
     submenuhead(who);
-    if (iocom.lwito(2)) {
+    if (level2()) {
       int ib = blockshowsk ? k : icurrent;
       typestatus1("CURRENT", dataname, entry(nametype, lnametype, ib), idtype[ib], ib, ntype,
                   iocom.ito, 3);
