@@ -16,6 +16,11 @@ namespace {
 using sys::fF;
 using sys::fI;
 
+constexpr procid id_crevin{"crevin     ", "", ""};
+constexpr procid id_cinmax{"cinmax     ", "", ""};
+constexpr procid id_cinvin{"cinvin     ", "", ""};
+constexpr procid id_locate2dbox{"locate2dbox", "", ""};
+
 std::string realfield(float v) { return fF(v, 15, 6); }
 
 std::string named(std::string_view vnam) { return std::string(trimmed(vnam)) + " ="; }
@@ -29,7 +34,7 @@ void originlines(std::string_view rnam) {
 // One failed coordinate test of locate2dbox.
 void locatefail(char axis, float v, float vmin, float vmax, int code) {
   const std::string a(1, axis);
-  warninghead("locate2dbox", "", "");
+  warninghead(id_locate2dbox);
   wito({a + " RANGE TEST FAILED FOR:"});
   wito({a + "    =", sys::fG(v, 12, 5)});
   wito({a + "min =", sys::fG(vmin, 12, 5)});
@@ -44,8 +49,8 @@ void crevin2(std::string_view vnam, float& v, float vmin, float vmax, std::strin
   ierr = 0;
   if (v >= vmin && v <= vmax) return;
   ierr = 1;
-  if (igrave == 0) warninghead("crevin     ", "", "");
-  else errorhead("crevin     ", "", "");
+  if (igrave == 0) warninghead(id_crevin);
+  else errorhead(id_crevin);
   wito({"Problem in subroutine:", trimmed(rnam)});
   wito({named(vnam), realfield(v), "outside [", realfield(vmin), ",", realfield(vmax), "]"});
   if (igrave != 4) {
@@ -71,7 +76,7 @@ void cinmax(int n, int max, std::string_view rnam, std::string_view vnam, int& i
   ierr = 0;
   if (n <= max) return;
   ierr = 1;
-  errorhead("cinmax     ", "", "");
+  errorhead(id_cinmax);
   wito({named(vnam), fI(n, 12), "> max =", fI(max, 12)});
   originlines(rnam);
   errortail01(1);
@@ -81,7 +86,7 @@ void cinvin(int n, int min, int max, std::string_view rnam, std::string_view vna
   ierr = 0;
   if (min <= n && n <= max) return;
   ierr = 1;
-  errorhead("cinvin     ", "", "");
+  errorhead(id_cinvin);
   wito({named(vnam), fI(n, 12)});
   wito({"outside [", fI(min, 12), ",", fI(max, 12), "]"});
   originlines(rnam);

@@ -8,8 +8,9 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
+#include "general/dialog.h"
 #include "general/fileopen.h"
-#include "general/prompts.h"
+#include "general/mode.h"
 #include "system/fmt.h"
 #include "system/stop.h"
 #include "system/units.h"
@@ -17,16 +18,21 @@
 namespace qel {
 namespace {
 
+constexpr procid id_altsio{"altsio     ", " 1.4", "17-06-2008"};
+constexpr procid id_beginaltsi{"beginaltsi ", " 3.0", "17-06-2008"};
+constexpr procid id_endaltsi{"endaltsi   ", " 3.0", "17-06-2008"};
+constexpr procid id_moutputn{"moutputn   ", " 2.0", "07-03-2005"};
+constexpr procid id_moutput1{"moutput1   ", " 2.0", "07-03-2005"};
+
 constexpr int nlevel = 3;
 
 // The command file now open, for the end-of-file hook.
 int open_unit = 0;
 ftext<80> open_name;
 
-std::string dashes(int n) { return sys::repeat('-', n); }
 // The warning of a switch asked for in the wrong state: nothing changes.
-void noaction(std::string_view name, std::string_view why) {
-  warninghead(name, " 3.0", "17-06-2008");
+void noaction(const procid& id, std::string_view why) {
+  warninghead(id);
   wito({why});
   wito({"==> NO ACTION"});
   warningtail00();
@@ -36,32 +42,32 @@ std::string tf(bool v) { return v ? "T" : "F"; }
 
 }  // namespace
 
-void altsio(int itialt, textref fnam, int& irep, int inter) {
+void altsio(int itialt, textref fnam, int& irep, int intera) {
   for (;;) {
-    submenuhead("altsio     ", " 1.4", "17-06-2008");
-    wito({dashes(frame_width)});
+    submenuhead(id_altsio);
+    rule();
     wito({"ALTERNATE STANDARD INPUT"});
-    wito({dashes(frame_width)});
+    rule();
     wito({"START COMMAND FILE ..............5001"});
     wito({"EXIT COMMAND FILE AND CONTINUE...5002"});
     wito({"EXIT COMMAND FILE AND QUIT ......5003"});
     wito({"EXIT THIS SUBROUTINE ..............99"});
     menutail();
-    inintegdef(irep, "your choice", 99);
+    irep = yourchoice();
     switch (irep) {
       case 5001:
-        beginaltsi(itialt, fnam, inter);
+        beginaltsi(itialt, fnam, intera);
         return;
       case 5002:
       case 5003:
-        endaltsi(itialt, fnam, inter);
+        endaltsi(itialt, fnam, intera);
         if (irep == 5003) irep = 9999;
         return;
       case 99:
         return;
       default:
-        if (inter == 1) {
-          errorhead("altsio     ", " 1.4", "17-06-2008");
+        if (intera == mode_caller) {
+          errorhead(id_altsio);
           wito({"Unknown answer irep =", sys::fI(irep, 6)});
           wito({"===> STOPPING EXECUTION"});
           errortail00();
@@ -71,14 +77,14 @@ void altsio(int itialt, textref fnam, int& irep, int inter) {
   }
 }
 
-void beginaltsi(int itialt, textref fnam, int inter) {
+void beginaltsi(int itialt, textref fnam, int intera) {
   if (iocom.locom) {
-    noaction("beginaltsi ", "COMMAND FILE ALREADY OPEN");
+    noaction(id_beginaltsi, "COMMAND FILE ALREADY OPEN");
     return;
   }
   bool talk = iocom.lwito(1);
-  if (talk) submenuhead("beginaltsi ", " 3.0", "17-06-2008");
-  opef2(fnam, "alternate standard input", itialt, "old", inter);
+  if (talk) submenuhead(id_beginaltsi);
+  opef2(fnam, "alternate standard input", itialt, "old", intera);
   iocom.iti = itialt;
   iocom.locom = true;
   iocom.lwito(2) = false;
@@ -94,13 +100,13 @@ void beginaltsi(int itialt, textref fnam, int inter) {
   }
 }
 
-void endaltsi(int itialt, std::string_view fnam, int) {
+void endaltsi(int itialt, std::string_view fnam, int /*intera*/) {
   if (!iocom.locom) {
-    noaction("endaltsi   ", "NO OPEN COMMAND FILE");
+    noaction(id_endaltsi, "NO OPEN COMMAND FILE");
     return;
   }
   bool talk = iocom.lwito(1);
-  if (talk) submenuhead("endaltsi   ", " 3.0", "17-06-2008");
+  if (talk) submenuhead(id_endaltsi);
   sys::uclose(itialt);
   iocom.iti = keyboard_unit;
   iocom.locom = false;
@@ -116,37 +122,36 @@ void endaltsi(int itialt, std::string_view fnam, int) {
 void cmdfileended() {
   // The unit that ran out is the standard input of the moment.
   int iu = iocom.locom ? iocom.iti : open_unit;
-  endaltsi(iu, open_name, 0);
+  endaltsi(iu, open_name, mode_caller_menu);
 }
 
-void moutputn(int) {
+void moutputn(int /*intera*/) {
   for (;;) {
-    submenuhead("moutputn   ", " 2.0", "07-03-2005");
-    wito({dashes(frame_width)});
+    submenuhead(id_moutputn);
+    rule();
     wito({"STANDARD OUTPUT CONTROLS"});
-    wito({dashes(frame_width)});
+    rule();
     wito({"|level|enabled|" + sys::repeat('.', 11) + "command"});
     for (int l = 1; l <= nlevel; ++l) {
       wito({"|  " + std::to_string(l) + "  |   " + tf(iocom.lwito(l)) + "   |" + sys::repeat('.', 16) +
             sys::fI(l, 2)});
     }
-    wito({dashes(frame_width)});
+    rule();
     wito({"EXIT THIS SUBROUTINE ..........99"});
-    wito({dashes(frame_width)});
-    int irep = 0;
-    inintegdef(irep, "your choice", 99);
+    rule();
+    const int irep = yourchoice();
     menutail();
     if (irep == 99) return;
     if (irep >= 1 && irep <= nlevel) {
       bool lw = iocom.lwito(irep);
-      moutput1(lw, irep, 2);
+      moutput1(lw, irep, mode_stored_menu);
     }
   }
 }
 
-void moutput1(bool& lwitoa, int ilwitoa, int inter) {
+void moutput1(bool& lwitoa, int ilwitoa, int intera) {
   if (ilwitoa < 1 || ilwitoa > nlevel) {
-    errorhead("moutput1   ", " 2.0", "07-03-2005");
+    errorhead(id_moutput1);
     wito({"output level =", sys::fI(ilwitoa, 4)});
     wito({"level min    = 1"});
     wito({"level max    = ", sys::fI(nlevel, 4)});
@@ -155,26 +160,23 @@ void moutput1(bool& lwitoa, int ilwitoa, int inter) {
     errortail00();
     return;
   }
-  if (inter == 2 || inter == 3) lwitoa = iocom.lwito(ilwitoa);
-  if (inter % 2 == 0) {
+  if (takesstored(intera)) lwitoa = iocom.lwito(ilwitoa);
+  if (showsmenu(intera)) {
     for (;;) {
-      submenuhead("moutput1   ", " 2.0", "07-03-2005");
-      wito({dashes(frame_width)});
+      submenuhead(id_moutput1);
+      rule();
       wito({"STANDARD OUTPUT CONTROLS"});
-      wito({dashes(30)});
+      rule(30);
       wito({"Output level =", sys::fI(ilwitoa, 4)});
       wito({"Enabled      =", tf(lwitoa)});
-      wito({dashes(frame_width)});
+      rule();
       wito({"Modify set up .............10"});
       wito({"SET & EXIT ................99"});
-      int irep = 0;
-      inintegdef(irep, "your choice", 99);
+      const int irep = yourchoice();
       menutail();
       if (irep == 99) break;
       if (irep == 10) {
-        bool ans = lwitoa;
-        inlogicdef(ans, "enable level " + std::to_string(ilwitoa) + " output", lwitoa);
-        lwitoa = ans;
+        lwitoa = askyes("enable level " + std::to_string(ilwitoa) + " output", lwitoa);
       }
     }
   }

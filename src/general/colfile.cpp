@@ -4,15 +4,17 @@
 // The file is always closed on return.
 #include "general/colfile.h"
 
-#include "general/colfiledlg.h"
+#include "general/boxes.h"
+#include "general/checks.h"
+#include "general/dialog.h"
+#include "general/fileopen.h"
+#include "general/mode.h"
 #include "system/units.h"
 
 namespace qel {
 namespace {
 
-using cfdlg::msg;
-
-const cfdlg::ident idrr{"readreal6", "3.2", "15-01-2008"};
+constexpr procid id_readreal6{"readreal6", "3.2", "15-01-2008"};
 
 }  // namespace
 
@@ -22,22 +24,21 @@ void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, i
                int& nrcol, int mline, int mrcol, int imodifa, int intera) {
   ierra = 0;
   int st = 0;
-  if (intera == 4 || intera == 5) {
-    cfdlg::menuhead(idrr);
-    msg({"INITIALIZING INPUT FILE TYPE"});
-    cfdlg::menutail();
+  if (loadsdefaults(intera)) {
+    submenuhead(id_readreal6);
+    wito({"INITIALIZING INPUT FILE TYPE"});
+    menutail();
     sfheader1(st, idispa, iskipa, ititlea, iheadera, fnam, in, intera);
     scol2var2(st, jcola, jfcola, namvara, nvara, mvara, namrcol, nrcol, mrcol, fnam, in, 1,
               intera);
     return;
   }
-  cfdlg::cinvin(intera, 0, 5, "readreal6", "inter", st);
-  const bool evenmode = intera % 2 == 0;
+  cinvin(intera, mode_caller_menu, mode_defaults, "readreal6", "inter", st);
   auto fn = [&] { return fnam.trim(); };
   // The head of the error box naming the failed step; the retry menu ends it.
   auto failed = [&](std::string_view what) {
-    cfdlg::errhead(idrr);
-    msg({what});
+    errorhead(id_readreal6);
+    wito({what});
     return false;
   };
 
@@ -47,18 +48,18 @@ void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, i
     st = 0;
     sfheader1(st, idispa, iskipa, ititlea, iheadera, fnam, in, intera);
     if (st == 1) return failed("WHILE READING HEADER LINES");
-    getftitle1(st, title, fnam, in, readrealsetup.ititle, 0);
+    getftitle1(st, title, fnam, in, readrealsetup.ititle, mode_caller_menu);
     if (st == 1) return failed("WHILE READING TITLE");
     scol2var2(st, jcola, jfcola, namvara, nvara, mvara, namrcol, nrcol, mrcol, fnam, in, imodifa,
               intera);
     if (st == 1) return failed("WHILE READING COLUMN HEADERS");
     int icho = 1000;
-    if (evenmode) {
-      cfdlg::menuhead(idrr);
-      msg({"READ AND EXIT ..................1000"});
-      msg({"EXIT WITHOUT READING .............99"});
-      cfdlg::menutail();
-      icho = cfdlg::askint("your choice", 1000);
+    if (showsmenu(intera)) {
+      submenuhead(id_readreal6);
+      wito({"READ AND EXIT ..................1000"});
+      wito({"EXIT WITHOUT READING .............99"});
+      menutail();
+      icho = yourchoice(1000);
     }
     if (icho == 1000) {
       getfreal(st, nline, nrcol, rdat, mline, mrcol, fnam, in, intera);
@@ -66,34 +67,34 @@ void readreal6(int& ierra, textref title, textref fnam, std::string_view expl, i
     }
     if (icho != 99) return false;   // straight to the retry menu
     sys::uclose(in);
-    cfdlg::menuhead(idrr);
-    msg({"EXITING WITHOUT READING DATA FILE"});
-    msg({"input file", fn(), "closed"});
-    cfdlg::menutail();
+    submenuhead(id_readreal6);
+    wito({"EXITING WITHOUT READING DATA FILE"});
+    wito({"input file", fn(), "closed"});
+    menutail();
     ierra = 1;
     return true;
   };
 
   bool reopen = true;
   for (;;) {
-    if (reopen) cfdlg::opef2(fnam, expl, in, "old", evenmode ? 0 : 1);
+    if (reopen) opef2(fnam, expl, in, "old", openmode(intera));
     if (pass()) return;
     // Retry menu.
-    msg({"IN FILE:", fn()});
-    msg({"------------------------------"});
-    msg({"Try again on same file ......1"});
-    msg({"New file ....................0"});
-    msg({"Exit .......................99"});
-    cfdlg::errtail();
-    const int icho = cfdlg::askint("your choice", 0);
+    wito({"IN FILE:", fn()});
+    wito({"------------------------------"});
+    wito({"Try again on same file ......1"});
+    wito({"New file ....................0"});
+    wito({"Exit .......................99"});
+    errortail00();
+    const int icho = yourchoice(0);
     if (icho == 1) {
       sys::urewind(in);
-      msg({"input file", fn(), "rewound"});
+      wito({"input file", fn(), "rewound"});
       reopen = false;
       continue;
     }
     sys::uclose(in);
-    msg({"input file", fn(), "closed"});
+    wito({"input file", fn(), "closed"});
     if (icho == 0) {
       reopen = true;
       continue;

@@ -57,12 +57,12 @@ void showfhead1(int& ierr, std::string_view fnam, int in, int idisp, int iskip, 
                 int iheader);
 
 // Title of line ititle (below 1: none). ierr 1 title line unreadable, 2 a
-// line before it. Even inter lists it. Rewinds the file when it read it.
-void getftitle1(int& ierr, textref title, std::string_view fnam, int in, int ititle, int inter);
+// line before it. An even mode lists it. Rewinds the file when it read it.
+void getftitle1(int& ierr, textref title, std::string_view fnam, int in, int ititle, int intera);
 // Names of file columns 1..nfcol from line iheader (below 1: defaults).
-// inter 0 lists them. Rewinds the file when it read it.
+// Mode 0 lists them. Rewinds the file when it read it.
 void getfnamcol(int& ierr, textarr namfcol, int mfcol, int nfcol, std::string_view fnam, int in,
-                int iheader, int inter);
+                int iheader, int intera);
 // Passes over the header lines and reads the records into rdat by the stored
 // correspondence. ierra 1 read failure (file rewound, open), 2 an array column
 // reset; otherwise the file is closed.

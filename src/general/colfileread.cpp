@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "general/colfile.h"
-#include "general/colfiledlg.h"
+#include "general/boxes.h"
+#include "general/conv.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "system/fmt.h"
 #include "system/freeread.h"
 #include "system/units.h"
@@ -17,13 +20,11 @@ readrealsetup_t readrealsetup;
 
 namespace {
 
-using cfdlg::ln;
-using cfdlg::msg;
 using sys::rdst;
 
-const cfdlg::ident idtitle{"getftitle1", "1.3", "15-01-2008"};
-const cfdlg::ident idnamcol{"getfnamcol", "1.00", "28-09-98"};
-const cfdlg::ident idreal{"getfreal", "5.2", "15-01-2008"};
+constexpr procid id_getftitle1{"getftitle1", "1.3", "15-01-2008"};
+constexpr procid id_getfnamcol{"getfnamcol", "1.00", "28-09-1998"};
+constexpr procid id_getfreal{"getfreal", "5.2", "15-01-2008"};
 
 using itemof = std::function<sys::fitem(int)>;
 
@@ -46,23 +47,21 @@ int skiplines(int iu, int n) {
   return 0;
 }
 
-bool even(int mode) { return mode % 2 == 0; }
-
 // Reads n values from header line iline, after passing over the lines before
 // it, and rewinds the file. A failure opens the error box of `id` with the
 // line that failed: 2 for a line before (`skiplabel`), 1 for the line itself
 // (`readlabel`); 0 on success.
-int readheaderline(int in, int iline, int n, const itemof& item, const cfdlg::ident& id,
+int readheaderline(int in, int iline, int n, const itemof& item, const procid& id,
                    std::string_view skiplabel, std::string_view readlabel) {
   int ierr = 0;
   if (int i = skiplines(in, iline - 1)) {
     ierr = 2;
-    cfdlg::errhead(id);
-    msg({ln(skiplabel, i), "th LINE"});
+    errorhead(id);
+    wito({labelint(skiplabel, i, 3), "th LINE"});
   } else if (readunit(in, n, item) != rdst::ok) {
     ierr = 1;
-    cfdlg::errhead(id);
-    msg({ln(readlabel, iline), "th LINE"});
+    errorhead(id);
+    wito({labelint(readlabel, iline, 3), "th LINE"});
   }
   sys::urewind(in);
   return ierr;
@@ -70,80 +69,80 @@ int readheaderline(int in, int iline, int n, const itemof& item, const cfdlg::id
 
 }  // namespace
 
-void getftitle1(int& ierr, textref title, std::string_view fnam, int in, int ititle, int inter) {
-  const std::string fn = cfdlg::trimmed(fnam);
+void getftitle1(int& ierr, textref title, std::string_view fnam, int in, int ititle, int intera) {
+  const std::string_view fn = trimmed(fnam);
   ierr = 0;
   title.assign("Untitled");
   if (ititle < 1) {
-    cfdlg::warnhead(idtitle);
-    msg({"Input file name  :", fn});
-    msg({ln("Title line nb =", ititle)});
-    msg({"==> NOT ATTEMPTING TO READ TITLE"});
-    msg({"Title set to default:", cfdlg::trimmed(title)});
-    msg({"INPUT FILE", fn, "UNTOUCHED"});
-    cfdlg::warntail();
+    warninghead(id_getftitle1);
+    wito({"Input file name  :", fn});
+    wito({labelint("Title line nb =", ititle, 3)});
+    wito({"==> NOT ATTEMPTING TO READ TITLE"});
+    wito({"Title set to default:", trimmed(title)});
+    wito({"INPUT FILE", fn, "UNTOUCHED"});
+    warningtail00();
     return;
   }
-  ierr = readheaderline(in, ititle, 1, [&](int) { return sys::fitem(title); }, idtitle,
+  ierr = readheaderline(in, ititle, 1, [&](int) { return sys::fitem(title); }, id_getftitle1,
                         "READING ERROR WHILE SKIPPING", "WHILE TRYING TO READ TITLE IN");
   if (ierr != 0) {
     title.assign("Untitled");
-    msg({"==> COULD NOT READ TITLE"});
-    msg({"IN INPUT FILE:", fn});
-    msg({"==> SETTING title =", cfdlg::trimmed(title)});
-    msg({"INPUT FILE", fn, "IS REWOUND"});
-    cfdlg::errtail();
+    wito({"==> COULD NOT READ TITLE"});
+    wito({"IN INPUT FILE:", fn});
+    wito({"==> SETTING title =", trimmed(title)});
+    wito({"INPUT FILE", fn, "IS REWOUND"});
+    errortail00();
     return;
   }
-  if (!even(inter)) return;
-  cfdlg::menuhead(idtitle);
-  msg({"Input file name:", fn});
-  msg({"Read title from header:", cfdlg::trimmed(title)});
-  msg({"INPUT FILE", fn, "IS REWOUND"});
-  cfdlg::menutail();
+  if (!showsmenu(intera)) return;
+  submenuhead(id_getftitle1);
+  wito({"Input file name:", fn});
+  wito({"Read title from header:", trimmed(title)});
+  wito({"INPUT FILE", fn, "IS REWOUND"});
+  menutail();
 }
 
 void getfnamcol(int& ierr, textarr namfcol, int mfcol, int nfcol, std::string_view fnam, int in,
-                int iheader, int inter) {
-  const std::string fn = cfdlg::trimmed(fnam);
+                int iheader, int intera) {
+  const std::string_view fn = trimmed(fnam);
   // Never more names than the array holds, nor than a record can supply.
   const int nn = std::clamp(nfcol, 0, std::min(mfcol, mcolvar));
   auto listnames = [&] {
-    for (int k = 1; k <= nn; ++k) msg({ln("Name of column", k), rtrim(namfcol(k).view())});
+    for (int k = 1; k <= nn; ++k) wito({labelint("Name of column", k, 3), rtrim(namfcol(k).view())});
   };
   ierr = 0;
-  for (int k = 1; k <= nn; ++k) namfcol(k).assign(cfdlg::numname("File.col.", k));
+  for (int k = 1; k <= nn; ++k) namfcol(k).assign("File.col." + intgtext(k, 2));
   if (iheader < 1) {
-    cfdlg::warnhead(idnamcol);
-    msg({"Input file name  :", fn});
-    msg({ln("Column headers line nb =", iheader)});
-    msg({"==> NOT ATTEMPTING TO READ HEADERS"});
-    msg({"==> Headers set to defaults:"});
-    if (inter == 0) listnames();
-    cfdlg::warntail();
+    warninghead(id_getfnamcol);
+    wito({"Input file name  :", fn});
+    wito({labelint("Column headers line nb =", iheader, 3)});
+    wito({"==> NOT ATTEMPTING TO READ HEADERS"});
+    wito({"==> Headers set to defaults:"});
+    if (intera == mode_caller_menu) listnames();
+    warningtail00();
     return;
   }
-  ierr = readheaderline(in, iheader, nn, [&](int k) { return sys::fitem(namfcol(k)); }, idnamcol,
+  ierr = readheaderline(in, iheader, nn, [&](int k) { return sys::fitem(namfcol(k)); }, id_getfnamcol,
                         "WHILE SKIPPING", "WHILE TRYING TO READ HEADERS IN");
   if (ierr != 0) {
-    msg({"IN FILE:", fn});
-    msg({"INPUT FILE", fn, "IS REWOUND"});
-    cfdlg::errtail();
+    wito({"IN FILE:", fn});
+    wito({"INPUT FILE", fn, "IS REWOUND"});
+    errortail00();
     return;
   }
-  cfdlg::menuhead(idnamcol);
-  if (inter == 0) {
-    msg({"Input file name  :", fn});
+  submenuhead(id_getfnamcol);
+  if (intera == mode_caller_menu) {
+    wito({"Input file name  :", fn});
     listnames();
   }
-  msg({"INPUT FILE", fn, "IS REWOUND"});
-  cfdlg::menutail();
+  wito({"INPUT FILE", fn, "IS REWOUND"});
+  menutail();
 }
 
 void getfreal(int& ierra, int& nline, int& nrcol, float* rdat, int mline, int mrcol,
               std::string_view fnam, int in, int intera) {
   readrealsetup_t& s = readrealsetup;
-  const std::string fn = cfdlg::trimmed(fnam);
+  const std::string_view fn = trimmed(fnam);
   const int nvar = std::clamp(s.nvar, 0, mcolvar);
   const int nfcol = std::clamp(s.nfcol, 0, mcolvar);
   ierra = 0;
@@ -153,33 +152,33 @@ void getfreal(int& ierra, int& nline, int& nrcol, float* rdat, int mline, int mr
   for (int n = 1; n <= nvar; ++n) {
     int& jc = s.jcol(n);
     if (jc > mrcol || jc < 1) {
-      cfdlg::errhead(idreal);
-      msg({ln("         variable nb   =", n)});
-      msg({ln("array col nb to fill   =", jc)});
-      msg({ln("max array col nb       =", mrcol)});
+      errorhead(id_getfreal);
+      wito({labelint("         variable nb   =", n, 3)});
+      wito({labelint("array col nb to fill   =", jc, 3)});
+      wito({labelint("max array col nb       =", mrcol, 3)});
       jc = jc > mrcol ? mrcol : 1;
-      msg({ln("==> RESET array col nb =", jc)});
-      msg({"==> NEED TO GO BACK TO SETTINGS"});
-      msg({"==> AND READ THE FILE AGAIN"});
-      cfdlg::errtail();
+      wito({labelint("==> RESET array col nb =", jc, 3)});
+      wito({"==> NEED TO GO BACK TO SETTINGS"});
+      wito({"==> AND READ THE FILE AGAIN"});
+      errortail00();
       ierra = 2;
     }
     nrcol = std::max(nrcol, jc);
   }
   ftext<50> title;
   int ierrt = 0;
-  getftitle1(ierrt, title, fnam, in, s.ititle, 0);
+  getftitle1(ierrt, title, fnam, in, s.ititle, mode_caller_menu);
 
   auto fail = [&] {
-    msg({"IN FILE:", fn});
+    wito({"IN FILE:", fn});
     ierra = 1;
     sys::urewind(in);
-    msg({"input file", fn, "rewound"});
-    cfdlg::errtail();
+    wito({"input file", fn, "rewound"});
+    errortail00();
   };
   if (int i = skiplines(in, s.iskip)) {
-    cfdlg::errhead(idreal);
-    msg({ln("WHILE READING", i), "th HEADER LINE"});
+    errorhead(id_getfreal);
+    wito({labelint("WHILE READING", i, 3), "th HEADER LINE"});
     fail();
     return;
   }
@@ -189,8 +188,8 @@ void getfreal(int& ierra, int& nline, int& nrcol, float* rdat, int mline, int mr
     rdst r = readunit(in, nfcol, [&](int k) { return sys::fitem(s.rr(k)); });
     if (r == rdst::eof) { full = false; break; }
     if (r == rdst::err) {
-      cfdlg::errhead(idreal);
-      msg({ln("WHILE READING", i), "th DATA LINE"});
+      errorhead(id_getfreal);
+      wito({labelint("WHILE READING", i, 3), "th DATA LINE"});
       fail();
       return;
     }
@@ -202,30 +201,30 @@ void getfreal(int& ierra, int& nline, int& nrcol, float* rdat, int mline, int mr
     count = i;
   }
   if (full) {
-    cfdlg::warnhead(idreal);
-    msg({"The array size has been reached"});
-    msg({"==> the data may not have been fully read"});
-    cfdlg::warntail();
+    warninghead(id_getfreal);
+    wito({"The array size has been reached"});
+    wito({"==> the data may not have been fully read"});
+    warningtail00();
   }
   nline = count;
   sys::uclose(in);
-  cfdlg::menuhead(idreal);
-  if (!even(intera)) {
-    msg({"Stored", sys::fI(nvar, 3), "variables and", sys::fI(nline, 5), "lines"});
+  submenuhead(id_getfreal);
+  if (!showsmenu(intera)) {
+    wito({"Stored", sys::fI(nvar, 3), "variables and", sys::fI(nline, 5), "lines"});
   } else {
-    msg({"Input file name:", fn});
-    msg({"Title:", cfdlg::trimmed(title)});
-    msg({"    Number of variable status"});
-    msg({ln("Could read up to:", mcolvar)});
-    msg({ln("Actually read   :", nvar)});
-    msg({"        Array status             "});
-    msg({"Could read up to:", sys::fI(mline, 5), "lines"});
-    msg({"Actually read   :", sys::fI(nline, 5), "lines"});
-    msg({ln("Can use up to   :", mrcol), "columns"});
-    msg({ln("Actually used   :", nrcol), "columns"});
+    wito({"Input file name:", fn});
+    wito({"Title:", trimmed(title)});
+    wito({"    Number of variable status"});
+    wito({labelint("Could read up to:", mcolvar, 3)});
+    wito({labelint("Actually read   :", nvar, 3)});
+    wito({"        Array status             "});
+    wito({"Could read up to:", sys::fI(mline, 5), "lines"});
+    wito({"Actually read   :", sys::fI(nline, 5), "lines"});
+    wito({labelint("Can use up to   :", mrcol, 3), "columns"});
+    wito({labelint("Actually used   :", nrcol, 3), "columns"});
   }
-  msg({"input file", fn, "closed"});
-  cfdlg::menutail();
+  wito({"input file", fn, "closed"});
+  menutail();
 }
 
 }  // namespace qel

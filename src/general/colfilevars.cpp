@@ -5,65 +5,90 @@
 #include <string>
 
 #include "general/colfile.h"
-#include "general/colfiledlg.h"
+#include "general/boxes.h"
+#include "general/checks.h"
+#include "general/conv.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "system/fmt.h"
 #include "system/units.h"
 
 namespace qel {
 namespace {
 
-using cfdlg::ln;
-using cfdlg::msg;
-
-const cfdlg::ident idsc{"scol2var", "3.2", "15-01-2008"};
-const std::string dashes(43, '-');
+constexpr procid id_scol2var{"scol2var", "3.2", "15-01-2008"};
 
 // A name in a ten-character table cell.
 std::string cell(std::string_view name) { return sys::fA(name, 10); }
 std::string num2(int n) { return sys::fI(n, 2); }
 
-void row(std::string_view r) { msg({r}); }
+void row(std::string_view r) { wito({r}); }
 
 // A column of variable n outside its limits, set to `reset` in a warning
 // box; labels: variable, column, maximum and (when not empty) the reset line.
 void columnbox(int n, int& col, int reset, int max, const std::string_view (&labels)[4]) {
-  cfdlg::warnhead(idsc);
-  msg({ln(labels[0], n)});
-  msg({ln(labels[1], col)});
-  msg({ln(labels[2], max)});
+  warninghead(id_scol2var);
+  wito({labelint(labels[0], n, 3)});
+  wito({labelint(labels[1], col, 3)});
+  wito({labelint(labels[2], max, 3)});
   col = reset;
-  if (!labels[3].empty()) msg({ln(labels[3], col)});
-  cfdlg::warntail();
+  if (!labels[3].empty()) wito({labelint(labels[3], col, 3)});
+  warningtail00();
 }
 
-}  // namespace
+// One call of scol2var2: the caller's arrays and counts, and what its steps
+// share. Variables, file columns and array columns count from 1.
+struct correspondence {
+  int& ierra;
+  int* jcola;              // array column of each variable
+  int* jfcola;             // file column of each variable
+  textarr namvara;
+  int& nvara;
+  int mvara;
+  textarr namrcol;         // names of the array columns
+  int& nrcol;
+  int mrcol;
+  std::string_view fnam;
+  int in;
+  int imodifa;             // modification level 0..4
+  int intera;
 
-void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara, int mvara,
-               textarr namrcol, int& nrcol, int mrcol, std::string_view fnam, int in,
-               int imodifa, int intera) {
   readrealsetup_t& s = readrealsetup;
-  const std::string fn = cfdlg::trimmed(fnam);
-  const int maxvar = std::clamp(mvara, 0, mcolvar);
-  const bool canmodify = imodifa >= 1 && imodifa <= 4;
-  const bool evenmode = intera % 2 == 0;
-  auto jc = [&](int n) -> int& { return jcola[n - 1]; };
-  auto jf = [&](int n) -> int& { return jfcola[n - 1]; };
-  auto setdefault = [&](int n) {
+  std::string_view fn = trimmed(fnam);
+  int maxvar = std::clamp(mvara, 0, mcolvar);
+  bool canmodify = imodifa >= 1 && imodifa <= 4;
+  bool isopen = false;
+  ftext<50> title{"Untitled"};
+  int ilist = 0;           // 1 adds the array status to the screen
+
+  int& jc(int n) const { return jcola[n - 1]; }
+  int& jf(int n) const { return jfcola[n - 1]; }
+  // Every jc(n) lies in 1..mrcol once the columns are checked.
+  bool arraycol() const { return mrcol >= 1; }
+
+  void setdefault(int n) const {
     jf(n) = std::min(n, mcolvar);
     jc(n) = std::min(n, mrcol);
-    namvara(n).assign(cfdlg::numname("Variable.", n));
-  };
-  ierra = 0;
-  int ilist = 0;
+    namvara(n).assign("Variable." + intgtext(n, 2));
+  }
 
-  if (intera == 2 || intera == 3) {
+  // The correspondence of the mode: the stored one, the defaults, or the
+  // caller's (capped at the arrays' size, also for a mode out of range).
+  void takemode() {
+    if (takesstored(intera)) takestored();
+    else if (loadsdefaults(intera)) loaddefaults();
+    else checkcaller();
+    nvara = std::max(nvara, 0);
+  }
+
+  void takestored() {
     if (s.nvar > maxvar) {
-      cfdlg::errhead(idsc);
-      msg({ln("Currently set nvar =", s.nvar), "variables"});
-      msg({ln("Max nb of variables =", maxvar)});
+      errorhead(id_scol2var);
+      wito({labelint("Currently set nvar =", s.nvar, 3), "variables"});
+      wito({labelint("Max nb of variables =", maxvar, 3)});
       s.nvar = maxvar;
-      msg({ln("===> RESET nvar =", s.nvar)});
-      cfdlg::errtail();
+      wito({labelint("===> RESET nvar =", s.nvar, 3)});
+      errortail00();
     }
     nvara = std::max(s.nvar, 0);
     for (int n = 1; n <= nvara; ++n) {
@@ -71,60 +96,62 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
       jf(n) = s.jfcol(n);
       namvara(n).assign(s.namvar(n).view());
     }
-  } else if (intera == 4 || intera == 5) {
-    cfdlg::menuhead(idsc);
-    msg({"INITIALIZING VARIABLES<->COLUMNS"});
-    cfdlg::menutail();
+  }
+
+  void loaddefaults() {
+    submenuhead(id_scol2var);
+    wito({"INITIALIZING VARIABLES<->COLUMNS"});
+    menutail();
     for (int n = 1; n <= mvara; ++n) setdefault(n);
     nvara = 0;
     s.nvar = 0;
     for (int n = 1; n <= mcolvar; ++n) {
       s.jfcol(n) = n;
       s.jcol(n) = std::min(n, mrcol);
-      s.namvar(n) = cfdlg::numname("Variable.", n);
+      s.namvar(n) = "Variable." + intgtext(n, 2);
     }
     nrcol = 0;
-    for (int m = 1; m <= mrcol; ++m) namrcol(m).assign(cfdlg::numname("Nodata.", m));
-  } else {
-    if (intera != 0 && intera != 1) {
+    for (int m = 1; m <= mrcol; ++m) namrcol(m).assign("Nodata." + intgtext(m, 2));
+  }
+
+  void checkcaller() {
+    if (!takescaller(intera)) {
       int ierr = 0;
-      cfdlg::cinvin(intera, 0, 5, "scol2var", "inter", ierr);
+      cinvin(intera, mode_caller_menu, mode_defaults, "scol2var", "inter", ierr);
     }
-    // The cap also holds for a mode out of range: the arrays hold no more.
     if (nvara > maxvar) {
-      cfdlg::warnhead(idsc);
-      msg({ln("Trying to set nvar =", nvara), "variables"});
-      msg({ln("Max nb of variables =", maxvar)});
+      warninghead(id_scol2var);
+      wito({labelint("Trying to set nvar =", nvara, 3), "variables"});
+      wito({labelint("Max nb of variables =", maxvar, 3)});
       nvara = maxvar;
-      msg({ln("===> RESET nvar =", nvara)});
-      cfdlg::warntail();
+      wito({labelint("===> RESET nvar =", nvara, 3)});
+      warningtail00();
     }
   }
-  nvara = std::max(nvara, 0);
 
-  const bool isopen = sys::uisopen(in);
-  ftext<50> title("Untitled");
-  if (evenmode) {
+  // The title shown on the status screen (menu modes only).
+  void readtitle() {
     if (isopen) {
       int ierr = 0;
-      getftitle1(ierr, title, fnam, in, s.ititle, 1);
+      getftitle1(ierr, title, fnam, in, s.ititle, mode_caller);
       if (ierr != 0) ierra = 1;
-    } else if (intera == 4) {
-      cfdlg::menuhead(idsc);
-      msg({"Input file not yet open"});
-      msg({"===> initializing title =", title.trim()});
-      cfdlg::menutail();
+    } else if (loadsdefaults(intera)) {
+      submenuhead(id_scol2var);
+      wito({"Input file not yet open"});
+      wito({"===> initializing title =", title.trim()});
+      menutail();
     } else {
-      cfdlg::warnhead(idsc);
-      msg({"Input file is not opened"});
-      msg({"===> cannot read title"});
-      msg({"setting title =", title.trim()});
-      cfdlg::warntail();
+      warninghead(id_scol2var);
+      wito({"Input file is not opened"});
+      wito({"===> cannot read title"});
+      wito({"setting title =", title.trim()});
+      warningtail00();
     }
   }
 
-  for (;;) {
-    // File columns: 1 to 99.
+  // File columns into 1..99 and array columns into 1..mrcol, and the
+  // numbers of columns they use.
+  void checkcolumns() {
     s.nfcol = 0;
     for (int n = 1; n <= nvara; ++n) {
       if (jf(n) > mcolvar || jf(n) < 1)
@@ -133,7 +160,6 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
                    "max file col nb to read =", "====> RESET file col nb ="});
       s.nfcol = std::max(s.nfcol, jf(n));
     }
-    // Array columns: 1 to mrcol.
     nrcol = 0;
     for (int n = 1; n <= nvara; ++n) {
       if (jc(n) > mrcol || jc(n) < 1)
@@ -142,64 +168,67 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
                    "max array col nb available =", ""});
       nrcol = std::max(nrcol, jc(n));
     }
-    const bool arraycol = mrcol >= 1;   // every jc(n) now lies in 1..mrcol
-    // Column names, from the file or defaulted.
+  }
+
+  // Names of the file columns (from the file or defaulted) and of the
+  // array columns they feed.
+  void namecolumns() {
     bool defaults = true;
     if (isopen) {
       int ierr = 0;
-      getfnamcol(ierr, tarr(s.namfcol.ptr()), mcolvar, s.nfcol, fnam, in, s.iheader, 0);
+      getfnamcol(ierr, tarr(s.namfcol.ptr()), mcolvar, s.nfcol, fnam, in, s.iheader, mode_caller_menu);
       if (ierr != 0) {
-        cfdlg::errhead(idsc);
-        msg({"COULD NOT READ COLUMN HEADERS"});
-        msg({"IN FILE:", fn});
-        msg({"===> setting default header"});
-        cfdlg::errtail();
+        errorhead(id_scol2var);
+        wito({"COULD NOT READ COLUMN HEADERS"});
+        wito({"IN FILE:", fn});
+        wito({"===> setting default header"});
+        errortail00();
         ierra = 1;
       } else {
         defaults = false;
       }
-    } else if (intera == 4 || intera == 5) {
-      cfdlg::menuhead(idsc);
-      msg({"Input file not yet open"});
-      msg({"===> initializing header"});
-      cfdlg::menutail();
+    } else if (loadsdefaults(intera)) {
+      submenuhead(id_scol2var);
+      wito({"Input file not yet open"});
+      wito({"===> initializing header"});
+      menutail();
     } else {
-      cfdlg::warnhead(idsc);
-      msg({"Input file is not opened"});
-      msg({"===> cannot read header"});
-      msg({"===> setting default header"});
-      cfdlg::warntail();
+      warninghead(id_scol2var);
+      wito({"Input file is not opened"});
+      wito({"===> cannot read header"});
+      wito({"===> setting default header"});
+      warningtail00();
     }
     if (defaults)
-      for (int k = 1; k <= s.nfcol; ++k) s.namfcol(k) = cfdlg::numname("File.col.", k);
-    for (int m = 1; m <= mrcol; ++m) namrcol(m).assign(cfdlg::numname("Nodata.", m));
-    if (arraycol)
+      for (int k = 1; k <= s.nfcol; ++k) s.namfcol(k) = "File.col." + intgtext(k, 2);
+    for (int m = 1; m <= mrcol; ++m) namrcol(m).assign("Nodata." + intgtext(m, 2));
+    if (arraycol())
       for (int n = 1; n <= nvara; ++n) namrcol(jc(n)).assign(s.namfcol(jf(n)).view());
-    if (!evenmode) break;
+  }
 
-    // Status screen.
-    auto rcolname = [&](int n) { return arraycol ? cell(namrcol(jc(n)).view()) : cell(""); };
-    cfdlg::menuhead(idsc);
-    msg({"        PROGRAM            <-->  INPUT FILE"});
-    msg({dashes});
-    msg({"VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN"});
-    msg({"RECORD   <--> ARRAY LINE   <--> FILE LINE"});
-    msg({" CAN ALTER THE COLUMN CORRESPONDANCE ONLY "});
-    msg({dashes});
-    msg({"    Input file status"});
-    msg({"Input file name:", fn});
-    msg({"Title:", cfdlg::trimmed(title)});
-    msg({"    Number of variable status"});
-    msg({ln("Could read up to     :", maxvar)});
-    msg({ln("Planning to read     :", nvara)});
-    msg({"    Number of array columns status"});
-    msg({ln("Can use up to        :", mrcol)});
-    msg({ln("Planning to use up to:", nrcol)});
-    msg({"    Number of input file columns status"});
-    msg({ln("Can read up to       :", mcolvar)});
-    msg({ln("Planning to read     :", s.nfcol)});
-    msg({"    Listing type"});
-    msg({ln("ilist                :", ilist)});
+  // The status screen and the menu of commands.
+  void showstatus() const {
+    submenuhead(id_scol2var);
+    wito({"        PROGRAM            <-->  INPUT FILE"});
+    rule();
+    wito({"VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN"});
+    wito({"RECORD   <--> ARRAY LINE   <--> FILE LINE"});
+    wito({" CAN ALTER THE COLUMN CORRESPONDANCE ONLY "});
+    rule();
+    wito({"    Input file status"});
+    wito({"Input file name:", fn});
+    wito({"Title:", trimmed(title)});
+    wito({"    Number of variable status"});
+    wito({labelint("Could read up to     :", maxvar, 3)});
+    wito({labelint("Planning to read     :", nvara, 3)});
+    wito({"    Number of array columns status"});
+    wito({labelint("Can use up to        :", mrcol, 3)});
+    wito({labelint("Planning to use up to:", nrcol, 3)});
+    wito({"    Number of input file columns status"});
+    wito({labelint("Can read up to       :", mcolvar, 3)});
+    wito({labelint("Planning to read     :", s.nfcol, 3)});
+    wito({"    Listing type"});
+    wito({labelint("ilist                :", ilist, 3)});
     if (ilist == 1) {
       row("|-----------------------------------------|");
       row("|               ARRAY STATUS              |");
@@ -218,54 +247,89 @@ void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara,
     row("|nb|   name   |nb|   name   |nb|   name   |");
     row("|--|----------|--|----------|--|----------|");
     for (int n = 1; n <= nvara; ++n) {
+      const std::string rcolname = arraycol() ? cell(namrcol(jc(n)).view()) : cell("");
       std::string r = "|" + num2(n) + "|" + cell(namvara(n).view()) + "|" + num2(jc(n)) + "|" +
-                      rcolname(n) + "|" + num2(jf(n)) + "|" + cell(s.namfcol(jf(n)).view()) + "|";
+                      rcolname + "|" + num2(jf(n)) + "|" + cell(s.namfcol(jf(n)).view()) + "|";
       if (canmodify) r += num2(n);
       row(r);
     }
     if (canmodify) {
-      msg({"------------------------------------------- |"});
-      msg({"Command to modify correspondance <----------+"});
+      wito({"------------------------------------------- |"});
+      wito({"Command to modify correspondance <----------+"});
     } else {
-      msg({dashes});
+      rule();
     }
-    if (imodifa == 4) msg({"Change nb of variables to read...200"});
-    msg({"Change listing type .............300"});
-    msg({"SET UP IS OK, EXIT AND PROCEED ...99"});
-    cfdlg::menutail();
-    const int icho = cfdlg::askint("your choice", 99);
+    if (imodifa == 4) wito({"Change nb of variables to read...200"});
+    wito({"Change listing type .............300"});
+    wito({"SET UP IS OK, EXIT AND PROCEED ...99"});
+    menutail();
+  }
 
-    // 99 is tested first, so it leaves even with 99 variables.
-    if (icho == 99) break;
+  // Variable n's columns (and, at level 3 and above, its name) asked anew.
+  void modify(int n) const {
+    wito({"Modifying correspondance"});
+    wito({" Variable name  =", rtrim(namvara(n).view())});
+    wito({labelint(" Array col nb   =", jc(n), 3)});
+    wito({" Array col name =", arraycol() ? rtrim(namrcol(jc(n)).view()) : ""});
+    wito({labelint(" File col nb    =", jf(n), 3)});
+    wito({" File col name  =", rtrim(s.namfcol(jf(n)).view())});
+    if (imodifa >= 3) asktext(namvara(n), "New variable name");
+    if (imodifa >= 2) askint(jc(n), "New array column nb", 1, std::max(mrcol, 1));
+    askint(jf(n), "New file column nb", 1, mcolvar);
+  }
+
+  // One answer of the menu; false for 99 (tested first, so it leaves even
+  // with 99 variables).
+  bool command(int icho) {
+    if (icho == code_exit) return false;
     if (icho == 200 && imodifa == 4) {
-      const int newn = cfdlg::askintin("total nb of variables to store", nvara, 0, maxvar);
+      int newn = nvara;
+      askint(newn, "total nb of variables to store", 0, maxvar);
       for (int n = nvara + 1; n <= newn; ++n) setdefault(n);   // only the added ones
       nvara = newn;
     } else if (canmodify && icho >= 1 && icho <= nvara) {
-      const int n = icho;
-      msg({"Modifying correspondance"});
-      msg({" Variable name  =", rtrim(namvara(n).view())});
-      msg({ln(" Array col nb   =", jc(n))});
-      msg({" Array col name =", arraycol ? rtrim(namrcol(jc(n)).view()) : ""});
-      msg({ln(" File col nb    =", jf(n))});
-      msg({" File col name  =", rtrim(s.namfcol(jf(n)).view())});
-      if (imodifa >= 3) {
-        const std::string cur = namvara(n).str();
-        cfdlg::asktext(namvara(n), "New variable name", cur);
-      }
-      if (imodifa >= 2) jc(n) = cfdlg::askintin("New array column nb", jc(n), 1, std::max(mrcol, 1));
-      jf(n) = cfdlg::askintin("New file column nb", jf(n), 1, mcolvar);
+      modify(icho);
     } else if (icho == 300) {
-      ilist = cfdlg::askintin("Show array status ? (0/1)", ilist, 0, 1);
+      askint(ilist, "Show array status ? (0/1)", 0, 1);
+    }
+    return true;
+  }
+
+  // The correspondence kept for the stored modes and the record reader.
+  void store() const {
+    s.nvar = std::min(nvara, mcolvar);
+    for (int n = 1; n <= s.nvar; ++n) {
+      s.jcol(n) = jc(n);
+      s.jfcol(n) = jf(n);
+      s.namvar(n) = namvara(n).view();
     }
   }
 
-  s.nvar = std::min(nvara, mcolvar);
-  for (int n = 1; n <= s.nvar; ++n) {
-    s.jcol(n) = jc(n);
-    s.jfcol(n) = jf(n);
-    s.namvar(n) = namvara(n).view();
+  void run() {
+    ierra = 0;
+    takemode();
+    isopen = sys::uisopen(in);
+    if (showsmenu(intera)) readtitle();
+    for (;;) {
+      checkcolumns();
+      namecolumns();
+      if (!showsmenu(intera)) break;
+      showstatus();
+      if (!command(yourchoice())) break;
+    }
+    store();
   }
+};
+
+}  // namespace
+
+void scol2var2(int& ierra, int* jcola, int* jfcola, textarr namvara, int& nvara, int mvara,
+               textarr namrcol, int& nrcol, int mrcol, std::string_view fnam, int in,
+               int imodifa, int intera) {
+  correspondence c{.ierra = ierra, .jcola = jcola, .jfcola = jfcola, .namvara = namvara,
+                   .nvara = nvara, .mvara = mvara, .namrcol = namrcol, .nrcol = nrcol,
+                   .mrcol = mrcol, .fnam = fnam, .in = in, .imodifa = imodifa, .intera = intera};
+  c.run();
 }
 
 }  // namespace qel

@@ -86,7 +86,7 @@ void initsio() {
   iocom.lwito(3) = false;
   iocom.lcrerr = true;
 
-  submenuhead("initsio    ", " 3.2", "2010-06-21");
+  submenuhead("initsio    ", " 3.2", "21-06-2010");
   wito({"INITIALIZING INPUT/OUTPUT"});
   struct unitline { const char* label; int v; };
   const unitline units[] = {{"standard  input unit        =", iocom.iti},

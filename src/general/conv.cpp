@@ -3,6 +3,7 @@
 // every available position, or "X" and blanks).
 #include "general/conv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,11 @@ namespace qel {
 namespace {
 using sys::fF;
 using sys::fI;
+
+constexpr procid id_intg2char{"intg2char  ", "", ""};
+constexpr procid id_careafmpn{"careafmpn  ", "", ""};
+constexpr procid id_careaempn{"careaempn  ", "", ""};
+constexpr procid id_real2charf1{"real2charf1", " 1.0", ""};
 
 // "9" in positions 1 to mchar, the rest of the text left as it was.
 void fillnines(textref chr, int mchar) {
@@ -66,8 +72,8 @@ int decimalsfor(int& nt, int m, int d, int na) {
 }
 
 // Error box of the "9" filler (intg2char, real2charf1).
-void ninesbox(const char* name, std::string_view cannot, int mchar) {
-  errorhead(name, "", "");
+void ninesbox(const procid& id, std::string_view cannot, int mchar) {
+  errorhead(id);
   wito({cannot});
   wito({"with only ", fI(mchar, 20), "digits"});
   wito({"==> NEED LONGER CHARACTER STRING"});
@@ -76,8 +82,8 @@ void ninesbox(const char* name, std::string_view cannot, int mchar) {
 }
 
 // Error box of an invalid format request, then "X" and blanks.
-void invalidformat(textref chr, const char* name, const char* what, int m, int n) {
-  errorhead(name, "", "");
+void invalidformat(textref chr, const procid& id, const char* what, int m, int n) {
+  errorhead(id);
   wito({"m =", fI(m, 10), "n =", fI(n, 10)});
   wito({what});
   wito({" ===> fill with X"});
@@ -113,7 +119,7 @@ void integlen(int& len, int i) {
 void intg2char(textref chr, int& nchar, int mchar, int ia) {
   integlen(nchar, ia);
   if (nchar > mchar) {
-    ninesbox("intg2char  ", sys::items({"Cannot write integer =", fI(ia, 20)}).substr(1), mchar);
+    ninesbox(id_intg2char, sys::items({"Cannot write integer =", fI(ia, 20)}).substr(1), mchar);
     fillnines(chr, mchar);
     nchar = mchar;
     return;
@@ -123,9 +129,17 @@ void intg2char(textref chr, int& nchar, int mchar, int ia) {
 
 void carinm2(textref chr, int& nt, int m, int i) { intg2char(chr, nt, m, i); }
 
+std::string intgtext(int i, int m) {
+  std::string c(static_cast<std::size_t>(std::max(m, 1)), ' ');
+  int n = 0;
+  intg2char(textref(c.data(), m), n, m, i);
+  c.resize(static_cast<std::size_t>(std::max(0, std::min(n, m))));
+  return c;
+}
+
 void careafmpn(textref chr, int m, int n, float x) {
   if (!(m >= 1 && m <= 99 && n < m)) {
-    invalidformat(chr, "careafmpn  ", "fm.n is not a valid format", m, n);
+    invalidformat(chr, id_careafmpn, "fm.n is not a valid format", m, n);
     return;
   }
   chr.assign(fF(x, m, n));
@@ -133,7 +147,7 @@ void careafmpn(textref chr, int m, int n, float x) {
 
 void careaempn(textref chr, int m, int n, float x) {
   if (!(m >= 7 && m <= 99 && n <= m - 7)) {
-    invalidformat(chr, "careaempn  ", "em.n is not a valid format", m, n);
+    invalidformat(chr, id_careaempn, "em.n is not a valid format", m, n);
     return;
   }
   chr.assign(sys::fE(x, m, n));
@@ -168,7 +182,7 @@ void real2charf1(textref chr, int& nchar, int na, int mchar, float ra) {
   if (!fixedwidth(ra, na, d, nchar)) {   // not a number
     d = 4;
     nchar = na + 5;
-    errorhead("real2charf1", " 1.0", "");
+    errorhead(id_real2charf1);
     wito({"Cannot get size of real =", fF(ra, 30, 5)});
     wito({"set n before =", fI(4, 20), "set nchar =", fI(nchar, 20)});
     wito({"Watch for NaN or +/-Inf in output ?"});
@@ -179,7 +193,7 @@ void real2charf1(textref chr, int& nchar, int na, int mchar, float ra) {
     careafmpn(chr, nchar, dec, ra);
     return;
   }
-  ninesbox("real2charf1", sys::items({"Cannot write real =", fF(ra, 30, 5)}).substr(1), mchar);
+  ninesbox(id_real2charf1, sys::items({"Cannot write real =", fF(ra, 30, 5)}).substr(1), mchar);
   fillnines(chr, mchar);
 }
 

@@ -2,6 +2,7 @@
 // and the room available, and the trimming used wherever a name is printed.
 // Positions in texts count from 1.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "system/ftext.h"
@@ -18,6 +19,9 @@ void integlen(int& len, int i);
 // ia written at the start of char; nchar = characters used.
 void intg2char(textref chr, int& nchar, int mchar, int ia);
 void carinm2(textref chr, int& nt, int m, int i);
+// The characters intg2char writes for i in at most m characters, without
+// the padding (a default name "Variable.12", a caption number).
+std::string intgtext(int i, int m);
 // x in fixed-point form fm.n / exponential form em.n.
 void careafmpn(textref chr, int m, int n, float x);
 void careaempn(textref chr, int m, int n, float x);

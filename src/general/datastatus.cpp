@@ -8,7 +8,8 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "system/fmt.h"
 
 namespace qel {
@@ -17,7 +18,7 @@ namespace {
 using sys::fA;
 using sys::fI;
 
-constexpr std::string_view dsname = "datastatus", dsversion = "4.0", dsdate = "17-08-2005";
+constexpr procid id_datastatus{"datastatus", "4.0", "17-08-2005"};
 
 int ilist = 0;   // listing level last in force, kept for the whole run
 
@@ -76,9 +77,8 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
                  textlist namcol1, int /*ncol1*/, int mcol1, textlist namcol2, int /*ncol2*/,
                  int mcol2, textlist namcol3, int /*ncol3*/, int mcol3, int& ilista, int iouta,
                  int intera) {
-  const int ito = iocom.ito;
-  if (intera == 4 || intera == 5) {
-    submenuhead(dsname, dsversion, dsdate);
+  if (loadsdefaults(intera)) {
+    submenuhead(id_datastatus);
     wito({"INITIALIZING DATA STATUS DISPLAY"});
     ilista = 0;
     wito({"ilist =", fI(ilista, 5)});
@@ -86,15 +86,15 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
     ilist = ilista;
     return;
   }
-  if (intera == 0 || intera == 1) {
+  if (takescaller(intera)) {
     if (ilista < 0 || ilista > 3) {
-      warninghead(dsname, dsversion, dsdate);
+      warninghead(id_datastatus);
       wito({"Wrong values of ilist", fI(ilista, 5)});
       ilista = ilist;
       wito({"===> RESET to last value: ilist =", fI(ilista, 5)});
       warningtail00();
     }
-  } else if (intera == 2 || intera == 3) {
+  } else if (takesstored(intera)) {
     ilista = ilist;
   }
 
@@ -102,10 +102,9 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
   const int nvarshown = std::clamp(nvar, 0, std::max(mvar, 0));
   const textlist namcol[3] = {namcol1, namcol2, namcol3};
   const int mcol[3] = {std::max(mcol1, 0), std::max(mcol2, 0), std::max(mcol3, 0)};
-  const bool even = intera % 2 == 0;
 
   for (;;) {
-    if (even || ilista >= 1) submenuhead(dsname, dsversion, dsdate);
+    if (showsmenu(intera) || ilista >= 1) submenuhead(id_datastatus);
     sys::wline(iouta, {dashes()});
     sys::wline(iouta, {std::string(trimmed(dataname)) + " DATA STATUS"});
     sys::wline(iouta, {dashes()});
@@ -121,30 +120,28 @@ void datastatus4(std::string_view dataname, std::string_view datatypename, int i
     if (ilista == 2 || ilista == 3)
       for (int k = 1; k <= 3; ++k) arraytable(iouta, k, namcol[k - 1], mcol[k - 1]);
 
-    if (!even) {
+    if (!showsmenu(intera)) {
       if (ilista != 0) menutail();
       break;
     }
-    sys::wline(ito, {dashes()});
-    sys::wline(ito, {"Change display and show again....100"});
-    sys::wline(ito, {"EXIT AND PROCEED .................99"});
+    rule();
+    wito({"Change display and show again....100"});
+    wito({"EXIT AND PROCEED .................99"});
     menutail();
-    int irep = 99;
-    inintegvindef(irep, "your choice", 99, 99, 100);
-    if (irep == 99) break;
-    sys::wline(ito, {dashes()});
-    sys::wline(ito, {"           DISPLAY SET UP"});
-    sys::wline(ito, {"current =", fI(ilista, 5)});
-    sys::wline(ito, {dashes()});
-    sys::wline(ito, {"Format......................Command"});
-    sys::wline(ito, {"Basic.............................0"});
-    sys::wline(ito, {"Basic + Variables list ...........1"});
-    sys::wline(ito, {"Basic + Array list ...............2"});
-    sys::wline(ito, {"Basic + Variables + Array list ...3"});
-    sys::wline(ito, {dashes()});
-    int inew = ilista;
-    inintegvindef(inew, "your choice", ilista, 0, 3);
-    ilista = inew;
+    int irep = code_exit;
+    askint(irep, "your choice", code_exit, 100);
+    if (irep == code_exit) break;
+    rule();
+    wito({"           DISPLAY SET UP"});
+    wito({"current =", fI(ilista, 5)});
+    rule();
+    wito({"Format......................Command"});
+    wito({"Basic.............................0"});
+    wito({"Basic + Variables list ...........1"});
+    wito({"Basic + Array list ...............2"});
+    wito({"Basic + Variables + Array list ...3"});
+    rule();
+    askint(ilista, "your choice", 0, 3);
   }
   ilist = ilista;
 }

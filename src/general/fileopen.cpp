@@ -14,23 +14,21 @@
 
 namespace qel {
 namespace {
-constexpr const char* name = "opef2      ";
-constexpr const char* version = "4.3 ";
-constexpr const char* date = "16-06-2010";
+constexpr procid id_opef2{"opef2      ", "4.3 ", "16-06-2010"};
 constexpr int labellen = 40;
 constexpr int namelen = 80;   // a text answer
 }  // namespace
 
-void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, int inter) {
+void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, int intera) {
   const std::string_view what = trimmed(expl);
   ftext<labellen> label(std::string(what) + " file name");
   // The name worked on holds a whole typed answer even when fnam is shorter.
   ftext<namelen> path(fnam.view());
   for (;;) {
-    submenuhead(name, version, date);
+    submenuhead(id_opef2);
     wito({"OPENING", what, "FILE"});
     menutail();
-    if (inter == 0) {
+    if (intera == open_asks) {
       const std::string def = path.trim();
       inchardef(path, label, def);
     }
@@ -39,15 +37,15 @@ void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, i
       return;
     }
     const std::string shown = path.trim();
-    if (inter == 1) {
-      errorhead(name, version, date);
+    if (intera == open_silent) {
+      errorhead(id_opef2);
       wito({"COULD NOT OPEN FILE", shown});
       wito({"for unit =", sys::fI(iu, 4)});
       wito({"===> STOPPING EXECUTION"});
       errortail00();
       sys::stoprun("", 1);
     }
-    warninghead(name, version, date);
+    warninghead(id_opef2);
     wito({"COULD NOT OPEN FILE", shown});
     wito({"===> RETRYING"});
     warningtail00();

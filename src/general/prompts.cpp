@@ -24,9 +24,6 @@ constexpr int textfield = 80;   // answer field of the text prompt
 
 bool lv2() { return iocom.lwito(2); }
 
-// Identity of a prompt, handed to its error box.
-using ident = procid;
-
 // Outcome of taking the first value of an answer.
 enum class firstval { value, none, bad };
 
@@ -55,7 +52,7 @@ std::string answerfield(const std::string& line, int n) {
 
 bool takesdefault(char c) { return c == ' ' || c == '\n' || c == '\r'; }
 
-void couldnotread(const ident& id, std::string_view vnam) {
+void couldnotread(const procid& id, std::string_view vnam) {
   errorhead(id);
   wito({"could not read", trimmed(vnam)});
   wito({"==> RETRYING"});
@@ -77,7 +74,7 @@ bool outside(T v, T lo, T hi) {
 }
 
 // A value outside its range: the refusal box.
-void refused(const ident& id, std::string_view vnam, const std::string& value,
+void refused(const procid& id, std::string_view vnam, const std::string& value,
              const std::string& lo, const std::string& hi) {
   errorhead(id);
   wito({std::string(trimmed(vnam)) + " =", value});
@@ -113,17 +110,18 @@ ansread readnodefault(int iu, T& v) {
 
 // One numeric prompt (integer or real), with or without a default, optionally
 // ranged.
+// Each call names the fields it sets; the others keep the values below.
 template <class T>
 struct numprompt {
-  ident id;
+  procid id;
   std::string_view vnam;
-  bool hasdef;
-  T def;
-  bool ranged;
-  T lo, hi;
-  std::string lotext, hitext;                 // bounds as shown
-  std::string deftext;                        // default as shown
-  std::string (*echo)(T);                     // value as echoed and refused
+  bool hasdef = false;
+  T def = T(0);
+  bool ranged = false;
+  T lo = T(0), hi = T(0);
+  std::string lotext = {}, hitext = {};       // bounds as shown
+  std::string deftext = {};                   // default as shown
+  std::string (*echo)(T) = nullptr;           // value as echoed and refused
 
   T run() {
     const std::string_view name = trimmed(vnam);
@@ -156,21 +154,21 @@ struct numprompt {
 std::string intfield(int v) { return fI(v, 12); }
 std::string genfield(float v) { return fG(v, 12, 6); }
 
-const ident id_inintegdef{"inintegdef ", "1.3", "08-03-2000"};
-const ident id_ininteg1{"ininteg1   ", "1.1", "08-03-2000"};
-const ident id_inintegvindef{"inintegvind", "1.3", "08-03-2000"};
-const ident id_inintegvin1{"inintegvin1", "1.1", "08-03-2000"};
-const ident id_inrealdef{"inrealdef  ", "1.2", "08-03-2000"};
-const ident id_inrealvindef{"inrealvinde", "1.5", "15-11-2005"};
-const ident id_inchardef{"inchardef  ", "1.4", "08-03-2000"};
-const ident id_inchar1{"inchar1    ", "1.4", "08-03-2000"};
-const ident id_inlogicdef{"inlogicdef ", "1.2", "02-05-99"};
-const ident id_inlogicdef2{"inlogicdef2", "1.0", "08-03-2000"};
-const ident id_inintegdefnp{"inintegdefnp", "1.10", "07-10-96"};
+constexpr procid id_inintegdef{"inintegdef ", "1.3", "08-03-2000"};
+constexpr procid id_ininteg1{"ininteg1   ", "1.1", "08-03-2000"};
+constexpr procid id_inintegvindef{"inintegvind", "1.3", "08-03-2000"};
+constexpr procid id_inintegvin1{"inintegvin1", "1.1", "08-03-2000"};
+constexpr procid id_inrealdef{"inrealdef  ", "1.2", "08-03-2000"};
+constexpr procid id_inrealvindef{"inrealvinde", "1.5", "15-11-2005"};
+constexpr procid id_inchardef{"inchardef  ", "1.4", "08-03-2000"};
+constexpr procid id_inchar1{"inchar1    ", "1.4", "08-03-2000"};
+constexpr procid id_inlogicdef{"inlogicdef ", "1.2", "02-05-1999"};
+constexpr procid id_inlogicdef2{"inlogicdef2", "1.0", "08-03-2000"};
+constexpr procid id_inintegdefnp{"inintegdefnp", "1.10", "07-10-1996"};
 
 // The text prompts: with a default (inchardef: an 80-character answer field,
 // a leading blank takes the default) or without (inchar1: the whole line).
-void textprompt(textref v, std::string_view vnam, const std::string* def, const ident& id) {
+void textprompt(textref v, std::string_view vnam, const std::string* def, const procid& id) {
   const std::string_view name = trimmed(vnam);
   for (;;) {
     if (lv2()) dotline(iocom.ito);
@@ -227,7 +225,7 @@ std::string realdefault(float vdef, float v, float vmin, float vmax) {
 
 // Yes/no question on the units given.
 struct yesno {
-  ident id;
+  procid id;
   int iti, ito;
   bool gated;   // lines other than the question and the echo follow level 2
 
@@ -329,37 +327,42 @@ auto oldnumber(T& v) {
 }  // namespace
 
 void inintegdef(int& iv, std::string_view vnam, int ivdef) {
-  numprompt<int> p{id_inintegdef, vnam, true, ivdef, false, 0, 0, "", "", intfield(ivdef), intfield};
+  numprompt<int> p{.id = id_inintegdef, .vnam = vnam, .hasdef = true, .def = ivdef,
+                   .deftext = intfield(ivdef), .echo = intfield};
   iv = p.run();
 }
 
 void ininteg1(int& iv, std::string_view vnam) {
-  numprompt<int> p{id_ininteg1, vnam, false, 0, false, 0, 0, "", "", "", intfield};
+  numprompt<int> p{.id = id_ininteg1, .vnam = vnam, .echo = intfield};
   iv = p.run();
 }
 
 void inintegvindef(int& iv, std::string_view vnam, int ivdef, int ivmin, int ivmax) {
-  numprompt<int> p{id_inintegvindef, vnam, true, ivdef, true, ivmin, ivmax,
-                   compact(ivmin), compact(ivmax), intfield(ivdef), intfield};
+  numprompt<int> p{.id = id_inintegvindef, .vnam = vnam, .hasdef = true, .def = ivdef,
+                   .ranged = true, .lo = ivmin, .hi = ivmax, .lotext = compact(ivmin),
+                   .hitext = compact(ivmax), .deftext = intfield(ivdef), .echo = intfield};
   iv = p.run();
 }
 
 void inintegvin1(int& iv, std::string_view vnam, int ivmin, int ivmax) {
-  numprompt<int> p{id_inintegvin1, vnam, false, 0, true, ivmin, ivmax,
-                   compact(ivmin), compact(ivmax), "", intfield};
+  numprompt<int> p{.id = id_inintegvin1, .vnam = vnam, .ranged = true, .lo = ivmin,
+                   .hi = ivmax, .lotext = compact(ivmin), .hitext = compact(ivmax),
+                   .echo = intfield};
   iv = p.run();
 }
 
 void inrealdef(float& v, std::string_view vnam, float vdef) {
-  numprompt<float> p{id_inrealdef, vnam, true, vdef, false, 0, 0, "", "", genfield(vdef), genfield};
+  numprompt<float> p{.id = id_inrealdef, .vnam = vnam, .hasdef = true, .def = vdef,
+                     .deftext = genfield(vdef), .echo = genfield};
   v = p.run();
 }
 
 void inrealvindef(float& v, std::string_view vnam, float vdef, float vmin, float vmax) {
   std::string lo, hi;
   realbounds(vmin, vmax, lo, hi);
-  numprompt<float> p{id_inrealvindef, vnam, true, vdef, true, vmin, vmax, lo, hi,
-                     realdefault(vdef, v, vmin, vmax), genfield};
+  numprompt<float> p{.id = id_inrealvindef, .vnam = vnam, .hasdef = true, .def = vdef,
+                     .ranged = true, .lo = vmin, .hi = vmax, .lotext = lo, .hitext = hi,
+                     .deftext = realdefault(vdef, v, vmin, vmax), .echo = genfield};
   v = p.run();
 }
 

@@ -7,8 +7,6 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
-#include "plot/attrib.h"
-#include "plot/usdraw.h"
 #include "system/clock.h"
 #include "system/fmt.h"
 #include "system/units.h"
@@ -19,6 +17,8 @@ runinfoblk runinfocom;
 fioblk fiocom;
 
 namespace {
+
+constexpr procid id_sinfinfo{"sinfinfo   ", " 1.1", "09-03-2000"};
 
 void setslot(int k, std::string_view progname, std::string_view version, std::string_view date) {
   runinfocom.pname(k) = progname;
@@ -32,17 +32,7 @@ std::string two(int v) {
 }
 
 // A number in the narrowest integer form, at most 6 characters.
-std::string num6(int v) {
-  ftext<6> c;
-  int n = 0;
-  intg2char(c, n, 6, v);
-  return std::string(c.view().substr(0, static_cast<std::size_t>(n)));
-}
-
-// The fourth line of the caption of one datum: its number among nline.
-std::string datumline(int iline, int nline) {
-  return "Data nb " + num6(iline) + " from total of " + num6(nline);
-}
+std::string num6(int v) { return intgtext(v, 6); }
 
 std::string runtext(int k, bool lower, int icom) {
   const runinfoblk& r = runinfocom;
@@ -58,28 +48,6 @@ std::string runtext(int k, bool lower, int icom) {
     default:
       return "Command = " + sys::fI(icom, 4);
   }
-}
-
-// Draws the caption lines at half the current text height, each 1.5 times
-// the height actually set below the one before; the height is restored.
-template <class F>
-void athalfheight(F draw) {
-  float h = 0.0f;
-  stextsize(h, 3);
-  float half = 0.5f * h;
-  stextsize(half, 1);
-  draw(1.5f * half);
-  stextsize(h, 1);
-}
-
-template <class F>
-void drawcaption(int nline, float xcm, float ycm, F line) {
-  athalfheight([&](float step) {
-    for (int k = 1; k <= nline; ++k) {
-      const ftext<caption_width> l = line(k);
-      cmtext2(xcm, ycm - step * static_cast<float>(k - 1), l.view());
-    }
-  });
 }
 
 }  // namespace
@@ -99,7 +67,7 @@ void ssubinfo(std::string_view progname, std::string_view version, std::string_v
 void sinfinfo(std::string_view infnama, std::string_view infexpla, int& kinf, int) {
   constexpr int minf = 1;
   if (kinf > minf) {
-    warninghead("sinfinfo   ", " 1.1", "09-03-2000");
+    warninghead(id_sinfinfo);
     wito({"##  file index =", sys::fI(kinf, 12), "> minf =", sys::fI(minf, 12)});
     wito({"##  ===> reset file index =", sys::fI(minf, 12)});
     warningtail00();
@@ -118,6 +86,10 @@ void writeruninfo0(int iout, int) {
   }
 }
 
+ftext<caption_width> datumline(int iline, int nline) {
+  return ftext<caption_width>("Data nb " + num6(iline) + " from total of " + num6(nline));
+}
+
 ftext<caption_width> runline(int k, int icom) { return ftext<caption_width>(runtext(k, false, icom)); }
 
 ftext<caption_width> dataline(int k, std::string_view dataname, std::string_view datatypename,
@@ -129,37 +101,10 @@ ftext<caption_width> dataline(int k, std::string_view dataname, std::string_view
     case 2: s = "File name: " + std::string(trimmed(datafilenam)); break;
     case 3: s = "Title: " + std::string(trimmed(datatitle)); break;
     default:
-      s = iline <= 0 ? "Number of data: " + num6(nline) : datumline(iline, nline);
+      if (iline > 0) return datumline(iline, nline);
+      s = "Number of data: " + num6(nline);
   }
   return ftext<caption_width>(s);
-}
-
-void cmplotruninfo10(float xcm, float ycm, int icom, int) {
-  drawcaption(4, xcm, ycm, [icom](int k) { return runline(k, icom); });
-}
-
-void cmplotruninfo0(float xcm, float ycm, int) {
-  drawcaption(3, xcm, ycm, [](int k) { return runline(k); });
-}
-
-void cmplotdatainfo0(std::string_view dataname, std::string_view datatypename, std::string_view datafilenam,
-                     std::string_view datatitle, int nline, float xcm, float ycm, int) {
-  drawcaption(4, xcm, ycm, [&](int k) {
-    return dataline(k, dataname, datatypename, datafilenam, datatitle, 0, nline);
-  });
-}
-
-void cmplotdatainfo1(std::string_view dataname, std::string_view datatypename, std::string_view datafilenam,
-                     std::string_view datatitle, int iline, int nline, float xcm, float ycm, int) {
-  // The datum's own line whatever its number, 0 included.
-  drawcaption(4, xcm, ycm, [&](int k) {
-    if (k == 4) return ftext<caption_width>(datumline(iline, nline));
-    return dataline(k, dataname, datatypename, datafilenam, datatitle, iline, nline);
-  });
-}
-
-void cmplotcharinfo0(std::string_view cinfo, int iline, float xcm, float ycm, int) {
-  athalfheight([&](float step) { cmtext2(xcm, ycm - step * static_cast<float>(iline - 1), cinfo); });
 }
 
 void c8time(textref c8) {

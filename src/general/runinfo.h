@@ -1,6 +1,7 @@
 // Run information: which program and module made a page or file, on which
 // host and when the run started; the record of the current input file; the
 // date, time, user and host texts of the platform. Texts are blank-padded.
+// The plot captions draw the lines built here (plot/caption.h).
 #pragma once
 #include <string_view>
 
@@ -52,17 +53,8 @@ ftext<caption_width> runline(int k, int icom = 0);
 ftext<caption_width> dataline(int k, std::string_view dataname, std::string_view datatypename,
                               std::string_view datafilenam, std::string_view datatitle, int iline,
                               int nline);
-
-// Plot captions, drawn at paper centimetres through the plotting core at
-// half the current text height, 0.75 of that height apart; the text height
-// is restored afterwards. The plot file must be open.
-void cmplotruninfo10(float xcm, float ycm, int icom, int intera);
-void cmplotruninfo0(float xcm, float ycm, int intera);
-void cmplotdatainfo0(std::string_view dataname, std::string_view datatypename, std::string_view datafilenam,
-                     std::string_view datatitle, int nline, float xcm, float ycm, int intera);
-void cmplotdatainfo1(std::string_view dataname, std::string_view datatypename, std::string_view datafilenam,
-                     std::string_view datatitle, int iline, int nline, float xcm, float ycm, int intera);
-void cmplotcharinfo0(std::string_view cinfo, int iline, float xcm, float ycm, int intera);
+// The fourth data line of one datum: its number among nline, whatever it is.
+ftext<caption_width> datumline(int iline, int nline);
 
 // System texts: hh:mm:ss, yyyy-mm-dd (local time, or SOURCE_DATE_EPOCH), the
 // fixed user and host texts cut or padded to the length of the argument.

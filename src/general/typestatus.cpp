@@ -7,7 +7,8 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "system/fmt.h"
 
 namespace qel {
@@ -15,8 +16,8 @@ namespace {
 
 using sys::fI;
 
-const procid typestatusid{"typestatus1", " 2.0", "12-06-2007"};
-const procid typeselectid{"typeselect1", " 1.0", "05-08-2007"};
+constexpr procid id_typestatus1{"typestatus1", " 2.0", "12-06-2007"};
+constexpr procid id_typeselect1{"typeselect1", " 1.0", "05-08-2007"};
 
 std::string dashes() { return sys::repeat('-', frame_width); }
 
@@ -48,7 +49,7 @@ void ival2ind1(int& index, int ivalue, const int* iarray, int ifirst, int ilast,
 
 void typestatus1(std::string_view explain, std::string_view dataname, std::string_view ctypename,
                  int itypeid, int itype, int ntype, int ito, int ilist) {
-  if (ilist == 1) submenuhead(typestatusid);
+  if (ilist == 1) submenuhead(id_typestatus1);
   if (ilist <= 0 || (ilist >= 2 && ilist <= 4)) sys::wline(ito, {dashes()});
   if (ilist <= 3) {
     std::string title(trimmed(explain));
@@ -126,23 +127,22 @@ void typeselect1(int& itypea, int& itypeida, std::string_view namedata, const ch
     int asked = itypeida;
     itypea = 0;
     itypeida = idtype[0];
-    typeidresetbox(typeselectid, namedata, asked, itypeida, entry(nametype, lnametype, 0), " ");
+    typeidresetbox(id_typeselect1, namedata, asked, itypeida, entry(nametype, lnametype, 0), " ");
   }
-  if (intera % 2 != 0) return;
+  if (!showsmenu(intera)) return;
   for (;;) {
-    if (ilista == 1) submenuhead(typeselectid);
-    if (iocom.lwito(2)) {
+    if (ilista == 1) submenuhead(id_typeselect1);
+    if (level2()) {
       typestatus1("SELECTED", namedata, entry(nametype, lnametype, itypea), itypeida, itypea, ntype,
                   iocom.ito, 2);
       wito({"SELECT DATA TYPE:"});
       wito({"Name" + sys::blanks(21) + "ID=command"});
       for (int i = 1; i <= ntype; ++i) wito({typerow(entry(nametype, lnametype, i), idtype[i])});
-      wito({dashes()});
+      rule();
       wito({"EXIT ............................99"});
       menutail();
     }
-    int irep = 99;
-    inintegdef(irep, "your choice", 99);
+    const int irep = yourchoice();
     if (irep == 99) return;
     int k = 0;
     ival2ind1(k, irep, idtype, 0, ntype, ierr);
@@ -160,13 +160,13 @@ void typemenu(int& k, const procid& who, std::string_view dataname, const char* 
               const int* idtype, int ntype, int lnametype, int icurrent, bool blockshowsk) {
   for (;;) {
     submenuhead(who);
-    if (iocom.lwito(2)) {
+    if (level2()) {
       int ib = blockshowsk ? k : icurrent;
       typestatus1("CURRENT", dataname, entry(nametype, lnametype, ib), idtype[ib], ib, ntype,
                   iocom.ito, 3);
     }
     int id = idtype[k];
-    typeselect1(k, id, dataname, nametype, idtype, ntype, lnametype, 2, 0);
+    typeselect1(k, id, dataname, nametype, idtype, ntype, lnametype, 2, mode_caller_menu);
     if (k >= 0 && k <= ntype) return;
     warninghead(who);
     wito({"OUT OF BOUNDS TYPE INDEX =", fI(k, 4)});

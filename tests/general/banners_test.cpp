@@ -3,27 +3,21 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "general/banners.h"
 #include "general/console.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 #include "system/units.h"
 
 using namespace qel;
 using qeltest::console;
+using qeltest::lines;
 
 namespace {
-
-std::vector<std::string> lines(const std::string& s) {
-  std::vector<std::string> v;
-  std::istringstream in(s);
-  for (std::string l; std::getline(in, l);) v.push_back(l);
-  return v;
-}
 
 std::string drawn(endpicture p) {
   console con;

@@ -6,11 +6,14 @@
 #include "general/cmdfile.h"
 #include "general/console.h"
 #include "general/prompts.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 #include "system/units.h"
 
 using namespace qel;
 using qeltest::console;
+using qeltest::countsub;
+using qeltest::has;
 using qeltest::runstopped;
 
 namespace {
@@ -22,14 +25,6 @@ void fresh(console& con) {
   setcmdfileeofhook(cmdfileended);
   con.clear();
 }
-
-int count(const std::string& out, const std::string& s) {
-  int n = 0;
-  for (std::size_t p = out.find(s); p != std::string::npos; p = out.find(s, p + 1)) ++n;
-  return n;
-}
-
-bool has(const std::string& out, const std::string& s) { return out.find(s) != std::string::npos; }
 
 int ask() {
   int v = 0;
@@ -117,7 +112,7 @@ TEST(Cmdfile, MenuCodes) {
     int irep = 0;
     altsio(unit, name, irep, 0);
     EXPECT_EQ(irep, 99);
-    EXPECT_EQ(count(con.out(), " ALTERNATE STANDARD INPUT\n"), 2);
+    EXPECT_EQ(countsub(con.out(), " ALTERNATE STANDARD INPUT\n"), 2);
     EXPECT_FALSE(iocom.locom);
     altsio(unit, name, irep, 0);
     EXPECT_EQ(irep, 9999);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "general/colfile.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 #include "system/units.h"
 
@@ -15,16 +16,7 @@ using namespace qel;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-namespace colfiletest {
-// Occurrences of `what` in the console output `s` (shared by the column
-// file tests).
-int count(const std::string& s, const std::string& what) {
-  int n = 0;
-  for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-  return n;
-}
-}  // namespace colfiletest
-using colfiletest::count;
+using qeltest::countsub;
 
 namespace {
 
@@ -192,7 +184,7 @@ TEST(ColumnFile, UnreadableValueAndTheThreeRetryAnswers) {
     caller c(bad, 2);
     c.read(1);
     EXPECT_EQ(c.ierr, 1);
-    EXPECT_EQ(count(con.out(), "th DATA LINE"), 2);
+    EXPECT_EQ(countsub(con.out(), "th DATA LINE"), 2);
     EXPECT_THAT(con.out(), HasSubstr("badvalue.txt rewound"));
     EXPECT_FALSE(sys::uisopen(in));
   }
@@ -309,5 +301,5 @@ TEST(ColumnFile, ModeOutOfRangeGoesOnWhenTheUserSaysSo) {
   EXPECT_EQ(c.ierr, 0);
   EXPECT_EQ(c.nline, 6);
   EXPECT_THAT(con.out(), HasSubstr("inter ="));
-  EXPECT_EQ(count(con.out(), "TWILIGHT ZONE"), 3);
+  EXPECT_EQ(countsub(con.out(), "TWILIGHT ZONE"), 3);
 }

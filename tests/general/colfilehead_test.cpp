@@ -7,6 +7,7 @@
 #include <string>
 
 #include "general/colfile.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 #include "system/units.h"
 
@@ -14,10 +15,7 @@ using namespace qel;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-namespace colfiletest {
-int count(const std::string& s, const std::string& what);
-}
-using colfiletest::count;
+using qeltest::countsub;
 
 namespace {
 
@@ -51,7 +49,7 @@ TEST(ColumnFileHeader, EntryChecksResetLinesBeyondTheHeader) {
     EXPECT_EQ(ititle, k.wtitle);
     EXPECT_EQ(iheader, k.wheader);
     EXPECT_EQ(ierr, 7);   // no display in a silent mode
-    EXPECT_EQ(count(con.out(), "WARNING"), k.boxes);
+    EXPECT_EQ(countsub(con.out(), "WARNING"), k.boxes);
     EXPECT_EQ(readrealsetup.iheader, k.wheader);
   }
   qeltest::console con("\n");
@@ -90,7 +88,7 @@ TEST(ColumnFileHeader, MenuChangesTheLayoutWithinItsRanges) {
   // Last display: line 2 now tagged as data, the file back at line 1.
   const std::size_t last = out.rfind("DISPLAYING FILE HEADER");
   EXPECT_THAT(out.substr(last), HasSubstr(" ==>Line nb:   2 = Data ===================="));
-  EXPECT_EQ(count(out, "DISPLAYING FILE HEADER"), 5);
+  EXPECT_EQ(countsub(out, "DISPLAYING FILE HEADER"), 5);
   EXPECT_EQ(f.next(), "'T'");
 }
 

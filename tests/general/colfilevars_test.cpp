@@ -7,6 +7,7 @@
 #include <string>
 
 #include "general/colfile.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 #include "system/units.h"
 
@@ -14,10 +15,7 @@ using namespace qel;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-namespace colfiletest {
-int count(const std::string& s, const std::string& what);
-}
-using colfiletest::count;
+using qeltest::countsub;
 
 namespace {
 
@@ -140,7 +138,7 @@ TEST(Correspondence, StatusScreenAndLevelOneMenu) {
   EXPECT_THAT(out, HasSubstr(" New file column nb"));
   EXPECT_THAT(out, Not(HasSubstr("New array column nb")));
   EXPECT_THAT(out, Not(HasSubstr("Change nb of variables")));
-  EXPECT_EQ(count(out, "CORRESPONDANCE STATUS"), 3);
+  EXPECT_EQ(countsub(out, "CORRESPONDANCE STATUS"), 3);
 }
 
 TEST(Correspondence, LevelZeroAndListingType) {
@@ -159,7 +157,7 @@ TEST(Correspondence, LevelZeroAndListingType) {
   EXPECT_THAT(out, Not(HasSubstr("Modifying correspondance")));
   EXPECT_THAT(out, HasSubstr(" |               ARRAY STATUS              |"));
   EXPECT_THAT(out, HasSubstr(" | 8|Nodata.8  |\n"));
-  EXPECT_EQ(count(out, "ARRAY STATUS"), 1);
+  EXPECT_EQ(countsub(out, "ARRAY STATUS"), 1);
 }
 
 TEST(Correspondence, LevelFourChangesTheNumberOfVariables) {

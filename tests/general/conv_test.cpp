@@ -59,6 +59,16 @@ TEST(Conv, Intg2char) {
   EXPECT_NE(out.find("HIT RETURN"), std::string::npos);
 }
 
+TEST(Conv, IntgtextIsTheWrittenPartOnly) {
+  qeltest::resetconsole();
+  console con("\n");
+  struct row { int i, m; const char* text; };
+  const row rows[] = {{7, 2, "7"}, {12, 2, "12"}, {-5, 2, "-5"}, {0, 6, "0"}, {-99999, 6, "-99999"},
+                      {100, 2, "99"}};   // too long: the nines of intg2char
+  for (const auto& r : rows) EXPECT_EQ(intgtext(r.i, r.m), r.text) << r.i;
+  EXPECT_EQ(qeltest::countsub(con.out(), "subroutine intg2char"), 1);
+}
+
 TEST(Conv, FixedAndExponentialRequests) {
   qeltest::resetconsole();
   ftext<12> t;

@@ -61,6 +61,7 @@ TEST(Runinfo, DataLinesAreCutAtSixtyCharacters) {
   EXPECT_EQ(dataline(2, "", "", "ab.txt   ", "", 0, 0).trim(), "File name: ab.txt");
   EXPECT_EQ(dataline(4, "", "", "", "", 0, 120).trim(), "Number of data: 120");
   EXPECT_EQ(dataline(4, "", "", "", "", 5, 120).trim(), "Data nb 5 from total of 120");
+  EXPECT_EQ(datumline(0, 3).trim(), "Data nb 0 from total of 3");   // whatever its number
 }
 
 TEST(Runinfo, InputFileIndexAboveOneIsReset) {

@@ -12,6 +12,7 @@
 #include "attribtest.h"
 #include "general/runinfo.h"
 #include "plot/attrib.h"
+#include "plot/caption.h"
 #include "plot/colortable.h"
 #include "plot/plotctl.h"
 #include "plot/plotparam.h"
