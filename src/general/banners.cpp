@@ -59,7 +59,7 @@ void offsetlayers(char lean) {
 
 }  // namespace
 
-void progheadbc(std::string_view progname, std::string_view version, std::string_view date) {
+void progheadbc(const procid& id) {
   ftext<25> host;
   ftext<8> time;
   ftext<10> day;
@@ -68,9 +68,9 @@ void progheadbc(std::string_view progname, std::string_view version, std::string
   c10date(day);
   wito({atline()});
   wito({"@"});
-  wito({"@       MAIN PROGRAM:", trimmed(progname)});
-  wito({"@            Version:", version});
-  wito({"@               Date:", date});
+  wito({"@       MAIN PROGRAM:", trimmed(id.name)});
+  wito({"@            Version:", id.version});
+  wito({"@               Date:", id.date});
   wito({"@"});
   wito({dashline()});
   wito({"@ Running on:", day, "at:", time});
@@ -87,12 +87,12 @@ void progheadbc(std::string_view progname, std::string_view version, std::string
   }
 }
 
-void maintail(std::string_view progname, std::string_view version, std::string_view) {
+void maintail(const procid& id) {
   ftext<8> time;
   c8time(time);
   wito({atline()});
-  wito({"@ PROGRAM", trimmed(progname)});
-  wito({"@ Version:", version});
+  wito({"@ PROGRAM", trimmed(id.name)});
+  wito({"@ Version:", id.version});
   wito({"@ EXECUTION TERMINATED AT:", time});
   wito({dashline()});
   endpicturefor(time(8))();

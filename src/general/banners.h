@@ -3,12 +3,14 @@
 #pragma once
 #include <string_view>
 
+#include "general/console.h"
+
 namespace qel {
 
 // Start banner; then waits for one line of the standard input.
-void progheadbc(std::string_view progname, std::string_view version, std::string_view date);
+void progheadbc(const procid& id);
 // End banner with the end picture chosen by the units digit of the seconds.
-void maintail(std::string_view progname, std::string_view version, std::string_view date);
+void maintail(const procid& id);
 
 // The end pictures: an empty line, the picture, an empty line.
 void happyface();

@@ -16,8 +16,8 @@ inline void warninghead(std::string_view n, std::string_view v, std::string_view
 inline void errorhead(std::string_view n, std::string_view v, std::string_view d) { errorhead(procid{n, v, d}); }
 void errortail00();
 // Outdated tails: a funnel picture, then warningtail00 / errortail00.
-void warningtail0(int inter);
-void errortail0(int inter);
+void warningtail0(int intera);
+void errortail0(int intera);
 
 // The pause of the tails: "===> HIT RETURN TO ..." and one keyboard line.
 void boxpause();

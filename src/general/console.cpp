@@ -86,7 +86,8 @@ void initsio() {
   iocom.lwito(3) = false;
   iocom.lcrerr = true;
 
-  submenuhead("initsio    ", " 3.2", "21-06-2010");
+  static constexpr procid id_initsio{"initsio    ", " 3.2", "21-06-2010"};
+  submenuhead(id_initsio);
   wito({"INITIALIZING INPUT/OUTPUT"});
   struct unitline { const char* label; int v; };
   const unitline units[] = {{"standard  input unit        =", iocom.iti},

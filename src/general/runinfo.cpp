@@ -52,16 +52,16 @@ std::string runtext(int k, bool lower, int icom) {
 
 }  // namespace
 
-void smaininfo(std::string_view progname, std::string_view version, std::string_view date, int) {
-  setslot(1, progname, version, date);
+void smaininfo(const procid& id, int) {
+  setslot(1, id.name, id.version, id.date);
   c10date(runinfocom.date10);
   c8time(runinfocom.time8);
   username(runinfocom.usnam);
   hostname(runinfocom.hnam);
 }
 
-void ssubinfo(std::string_view progname, std::string_view version, std::string_view date, int, int) {
-  setslot(2, progname, version, date);
+void ssubinfo(const procid& id, int, int) {
+  setslot(2, id.name, id.version, id.date);
 }
 
 void sinfinfo(std::string_view infnama, std::string_view infexpla, int& kinf, int) {

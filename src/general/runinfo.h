@@ -5,6 +5,7 @@
 #pragma once
 #include <string_view>
 
+#include "general/console.h"
 #include "system/farray.h"
 #include "system/ftext.h"
 
@@ -39,8 +40,8 @@ extern fioblk fiocom;
 constexpr int caption_width = 60;   // a caption line is built in 60 characters
 
 // Recording. The mode arguments are accepted for uniformity and not used.
-void smaininfo(std::string_view progname, std::string_view version, std::string_view date, int intera);
-void ssubinfo(std::string_view progname, std::string_view version, std::string_view date, int ksub, int intera);
+void smaininfo(const procid& id, int intera);
+void ssubinfo(const procid& id, int ksub, int intera);
 void sinfinfo(std::string_view infnama, std::string_view infexpla, int& kinf, int intera);
 
 // The three run lines, written on unit iout.

@@ -9,6 +9,7 @@
 #include "general/console.h"
 #include "general/conv.h"
 #include "general/datastatus.h"
+#include "general/mode.h"
 #include "general/prompts.h"
 #include "general/runinfo.h"
 #include "main/pending.h"
@@ -24,9 +25,7 @@
 namespace qel {
 namespace {
 
-constexpr std::string_view progname = "qel        ";  // 11 characters
-constexpr std::string_view progversion = "33.7";
-constexpr std::string_view progdate = "31-05-2010";
+constexpr procid id_qel{"qel        ", "33.7", "31-05-2010"};  // name in 11 characters
 constexpr int cmdfile_unit = 15;
 
 // What the main program keeps for the whole run. File names are held in 80
@@ -67,8 +66,8 @@ int sttid() { return sttblk1.idtypstt(sttblk1.itypstt); }
 
 void startup() {
   initsio();
-  progheadbc(progname, progversion, progdate);
-  smaininfo(progname, progversion, progdate, 0);
+  progheadbc(id_qel);
+  smaininfo(id_qel, mode_caller_menu);
   trigoset();
   setcmdfileeofhook(cmdfileended);
   const int m = 5;
@@ -170,7 +169,7 @@ void menubody() {
 
 void rotatebedding() {
   if (fsid() != 150) {
-    warninghead(progname, progversion, progdate);
+    warninghead(id_qel);
     wito({"DATA TYPE =", fsblk2.typfsnam(fsblk1.itypfs)});
     wito({"CANNOT ROTATE THIS DATA TYPE"});
     wito({"===> NO ACTION"});
@@ -252,7 +251,7 @@ bool dispatch(int& irep) {
 void qelmain() {
   startup();
   for (;;) {
-    mainmenuhead(progname, progversion, progdate);
+    mainmenuhead(id_qel);
     if (iocom.lwito(2)) {
       menubody();
       menutail();
@@ -261,7 +260,7 @@ void qelmain() {
     ininteg1(irep, "your choice");
     if (!dispatch(irep)) break;
   }
-  maintail(progname, progversion, progdate);
+  maintail(id_qel);
 }
 
 }  // namespace qel

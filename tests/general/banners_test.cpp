@@ -115,7 +115,7 @@ TEST(Banners, StartAndEndBanner) {
   console con("\nleft\n");
   initsio();
   con.clear();
-  progheadbc("qel        ", "33.7", "31-05-2010");
+  progheadbc({"qel        ", "33.7", "31-05-2010"});
   std::string at = " " + std::string(43, '@');
   std::string dash = " @" + std::string(42, '-');
   std::vector<std::string> v = lines(con.out());
@@ -134,7 +134,7 @@ TEST(Banners, StartAndEndBanner) {
   EXPECT_EQ(rest, "left");
 
   con.clear();
-  maintail("qel        ", "33.7", "31-05-2010");
+  maintail({"qel        ", "33.7", "31-05-2010"});
   std::string tail = con.out();
   std::string picture = drawn(endfun1);
   EXPECT_EQ(tail, at + "\n @ PROGRAM qel\n @ Version: 33.7\n @ EXECUTION TERMINATED AT: 22:13:23\n" + dash +
@@ -145,5 +145,5 @@ TEST(Banners, StartAndEndBanner) {
 TEST(Banners, StartBannerStopsAtTheEndOfTheKeyboard) {
   console con("");
   initsio();
-  EXPECT_THROW(progheadbc("qel", "33.7", "31-05-2010"), qeltest::runstopped);
+  EXPECT_THROW(progheadbc({"qel", "33.7", "31-05-2010"}), qeltest::runstopped);
 }

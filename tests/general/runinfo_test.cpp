@@ -15,7 +15,7 @@ using qeltest::console;
 namespace {
 void record() {
   setenv("SOURCE_DATE_EPOCH", "1700000000", 1);   // 2023-11-14 22:13:20 UTC
-  smaininfo("qel", "33.7", "31-05-2010", 0);
+  smaininfo({"qel", "33.7", "31-05-2010"}, 0);
   unsetenv("SOURCE_DATE_EPOCH");
 }
 }  // namespace
@@ -33,7 +33,7 @@ TEST(Runinfo, MainProgramRecordsItselfAndTheRun) {
 
 TEST(Runinfo, RunLines) {
   record();
-  ssubinfo("fsxsttanalyse", "2.1", "01-02-2009", 7, 0);
+  ssubinfo({"fsxsttanalyse", "2.1", "01-02-2009"}, 7, 0);
   EXPECT_EQ(runinfocom.pname(2).str(), "fsxsttanaly");   // the first 11 characters
   EXPECT_EQ(runline(1).trim(), "Main program qel v33.7 on 31-05-2010");
   // A 3-character version keeps its blank: two blanks before "on".
