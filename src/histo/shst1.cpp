@@ -1,0 +1,177 @@
+// Per-histogram settings menu. It stores nothing itself: each setting is
+// stored by its own set-up procedure when the user leaves that menu.
+#include "histo/shst1.h"
+
+#include <string>
+
+#include "general/boxes.h"
+#include "general/console.h"
+#include "histo/blkhst8.h"
+#include "histo/hstmsg.h"
+#include "histo/shstfillcolor.h"
+#include "histo/shstlabel.h"
+#include "histo/shstplotstyle.h"
+#include "histo/shstplotype.h"
+#include "histo/shstxbin2.h"
+#include "histo/shstxind.h"
+#include "histo/shstyext.h"
+#include "histo/shstyextype.h"
+#include "system/fmt.h"
+
+namespace qel {
+namespace {
+constexpr hstid id{"shst1", " 1.2", "04-09-2009"};
+constexpr int labelcode0 = 330;   // codes 331 to 338 open labels 1 to 8
+
+// The lowest switch that serves a code, 4 for codes never served.
+int servedfrom(int code) {
+  switch (code) {
+    case 100: return 3;
+    case 300: return 2;
+    case 110: case 200: case 210: case 220: case 310: case 320: return 1;
+    default: return code > labelcode0 && code <= labelcode0 + mlabelhst0 ? 1 : 4;
+  }
+}
+bool served(int code, int imodifa) { return imodifa >= servedfrom(code) && imodifa <= hstimodifmax; }
+
+// Opens the set-up procedure of one setting, in mode `mode`.
+void opensetting(int code, int ihisto, int mode) {
+  const auto& h = blkhst8;
+  int ih = ihisto;
+  if (code == 100) {
+    int ix = h.ixhst0(ih);
+    shstxind(ix, ih, mode);
+  } else if (code == 110) {
+    const int ix = h.ixhst0(ih);
+    float xmin = h.xbndhst0(1, ix), xmax = h.xbndhst0(h.nbinhst0(ix) + 1, ix);
+    int nbin = h.nbinhst0(ix), ntic = h.nxtichst0(ix), nlab = h.nxlabhst0(ix);
+    ftext<lnlabelhst0> xlab = h.labelhst0(5, ih);
+    shstxbin2(xmin, xmax, nbin, ntic, nlab, xlab, ih, mode);
+  } else if (code == 200) {
+    int rule = h.nyextyphst0(ih);
+    shstyextype(rule, ih, mode);
+  } else if (code == 220) {
+    float ymin = h.yminhst0(ih), ymax = h.ymaxhst0(ih);
+    shstyext(ymin, ymax, ih, mode);
+  } else if (code == 300) {
+    int itype = h.ipltypehst0(ih);
+    shstplotype(itype, ih, mode);
+  } else if (code == 310) {
+    int istyle = h.iplstylehst0(ih);
+    shstplotstyle(istyle, ih, mode);
+  } else if (code == 320) {
+    int icol = h.iplflcolhst0(ih);
+    shstfillcolor(icol, ih, mode);
+  } else {
+    int ilab = code == 210 ? 8 : code - labelcode0;
+    ftext<lnlabelhst0> lab = h.labelhst0(ilab, ih);
+    int ion = h.onlabelhst0(ilab, ih) ? 1 : 0;
+    shstlabel(lab, ion, ilab, ih, mode);
+  }
+}
+
+// Modes 4 and 5: every setting back to its default, in this order.
+void initialise(int ihisto, int mode) {
+  submenuhead(id);
+  hstline({"INITIALISING HISTOGRAM NB:", hsti3(ihisto)});
+  for (int code : {100, 110, 200, 220, 300, 310, 320}) opensetting(code, ihisto, mode);
+  for (int l = 1; l <= mlabelhst0; ++l) opensetting(labelcode0 + l, ihisto, mode);
+}
+
+// A line with its code when the switch serves it, else its ":" form.
+void item(int imodifa, int code, std::string_view withcode, std::string_view without,
+          std::string_view value) {
+  hstline({served(code, imodifa) ? withcode : without, value});
+}
+
+void body(int ihisto, int imodifa) {
+  const auto& h = blkhst8;
+  const int ix = h.ixhst0(ihisto);
+  const int nbin = h.nbinhst0(ix);
+  auto rule32 = [] { hstrule32(); };
+  hstrule43();
+  hstline({"Histogram settings"});
+  hstrule43();
+  hstline({"Maximum nb of histograms :", hsti3(mhst0)});
+  hstline({"Current nb of histograms :", hsti3(h.nhst0)});
+  hstline({"Histogram nb             :", hsti3(ihisto)});
+  hstline({"Histogram type           :", hsti3(h.itypehst0(ihisto))});
+  hstline({"Mode                     :", hsti8(h.modehst0(ihisto))});
+  hstline({"Min                      :", hsti8(h.minihst0(ihisto))});
+  hstline({"Number of retained data  :", hsti8(h.ntothst0(ihisto))});
+  hstline({"Number of rejected data  :", hsti8(h.nrejhst0(ihisto))});
+  rule32();
+  hstline({"X axis and bins"});
+  rule32();
+  hstline({"Max nb of x - axes       :", hsti3(mxhst0)});
+  hstline({"Max nb of bins           :", hsti3(mbinhst0)});
+  item(imodifa, 100, "X axis nb ...................100", "X axis nb .....................:", hsti3(ix));
+  item(imodifa, 110, "x-label .....................110", "x-label .......................:",
+       h.labelhst0(5, ihisto));
+  item(imodifa, 110, "Mini ........................110", "Mini ..........................:",
+       hstf12(h.xbndhst0(1, ix)));
+  item(imodifa, 110, "Maxi ........................110", "Maxi ..........................:",
+       hstf12(h.xbndhst0(nbin + 1, ix)));
+  item(imodifa, 110, "nb of bins ..................110", "nb of bins ....................:", hsti3(nbin));
+  item(imodifa, 110, "nb of bins within major tics 110", "nb of bins within major tics...:",
+       hsti3(h.nxtichst0(ix)));
+  item(imodifa, 110, "major interv. between labels 110", "major interv. between labels...:",
+       hsti3(h.nxlabhst0(ix)));
+  rule32();
+  hstline({"Y axis"});
+  rule32();
+  item(imodifa, 200, "y extrema type...............200", "y extrema type.................:",
+       hsti3(h.nyextyphst0(ihisto)));
+  item(imodifa, 210, "y-label .....................210", "y-label .......................:",
+       h.labelhst0(8, ihisto));
+  item(imodifa, 220, "Max .........................220", "Max ...........................:",
+       hstf12(h.ymaxhst0(ihisto)));
+  item(imodifa, 220, "Min .........................220", "Min ...........................:",
+       hstf12(h.yminhst0(ihisto)));
+  rule32();
+  hstline({"Plot"});
+  rule32();
+  item(imodifa, 300, "Type ........................300", "Type ..........................:",
+       hsti3(h.ipltypehst0(ihisto)));
+  item(imodifa, 310, "Style .......................310", "Style .........................:",
+       hsti3(h.iplstylehst0(ihisto)));
+  item(imodifa, 320, "Fill color ..................320", "Fill color ....................:",
+       hsti3(h.iplflcolhst0(ihisto)));
+  rule32();
+  const bool labels = served(labelcode0 + 1, imodifa);
+  hstline({labels ? "|nb|on|        label        .com" : "|nb|on|        label            "});
+  rule32();
+  for (int l = 1; l <= mlabelhst0; ++l) {
+    const std::string_view text = h.labelhst0(l, ihisto).view();
+    std::string row = "|" + sys::fI(l, 2) + "|" + sys::fI(h.onlabelhst0(l, ihisto) ? 1 : 0, 2) + "|";
+    if (labels) row += std::string(text.substr(0, 20)) + " ." + sys::fI(labelcode0 + l, 3);
+    else row += std::string(text.substr(0, 24));
+    hstline({row});
+  }
+  hstrule43();
+  hstline({"EXIT .........................99"});
+}
+
+}  // namespace
+
+void shst1(int ihisto, int& imodifa, int intera) {
+  if (!hstnbok(ihisto)) {
+    hstnbreport(id, hstnborder::maxcurnbaligned, ihisto, "==> EXITING WITHOUT ACTION");
+    return;
+  }
+  hstswitchcheck(id, imodifa, ihisto);
+  if (intera == 4 || intera == 5) initialise(ihisto, intera);
+  if (!hsteven(intera)) return;
+  for (;;) {
+    submenuhead(id);
+    if (hstlevel2()) {
+      body(ihisto, imodifa);
+      menutail();
+    }
+    const int irep = hstchoice();
+    if (irep == 99) return;
+    if (served(irep, imodifa)) opensetting(irep, ihisto, 2);
+  }
+}
+
+}  // namespace qel

@@ -1,0 +1,50 @@
+// Fill colour of the bars of a histogram.
+#include "histo/shstfillcolor.h"
+
+#include "general/boxes.h"
+#include "general/console.h"
+#include "histo/blkhst8.h"
+#include "histo/hstmsg.h"
+#include "plot/attrib.h"
+
+namespace qel {
+namespace {
+
+const hstsetmenu menu{{"shistofillc", " 1.4", "03-09-2009"},
+                      "Plot fill color setting",
+                      "Current fill color      :",
+                      "New     fill color      :"};
+constexpr std::string_view choices[] = {"Change new fill color .......100"};
+
+}  // namespace
+
+void shstfillcolor(int& ihfillcolora, int ihisto, int inter) {
+  const hstid& id = menu.id;
+  if (!hstnbok(ihisto)) {
+    hstnbreport(id, hstnborder::nbcurmax, ihisto, "==> NO ACTION");
+    return;
+  }
+  auto& h = blkhst8;
+  int saved = 0;
+  sfillcolor(saved, 3);
+  if (inter == 4 || inter == 5) ihfillcolora = 8;
+  else if (inter == 2 || inter == 3) ihfillcolora = h.iplflcolhst0(ihisto);
+  sfillcolor(ihfillcolora, 1);
+  if (hsteven(inter)) {
+    for (;;) {
+      const int irep = hstsetmenuask(menu, ihisto, h.iplflcolhst0(ihisto), ihfillcolora, choices);
+      if (irep == 99) break;
+      if (irep == 100) {
+        sfillcolor(ihfillcolora, 0);
+      } else {
+        warninghead(id);
+        hstline({"Unexpected answer ==> NO ACTION"});
+        warningtail00();
+      }
+    }
+  }
+  h.iplflcolhst0(ihisto) = ihfillcolora;
+  sfillcolor(saved, 1);
+}
+
+}  // namespace qel

@@ -1,0 +1,40 @@
+// Y extrema rule of a histogram.
+#include "histo/shstyextype.h"
+
+#include "histo/hstintset.h"
+
+namespace qel {
+namespace {
+
+bool valid(int v) { return v >= 0 && v <= 3; }
+
+void outside(int, bool) { hstline({"outside [", hsti3(0), ",", hsti3(3), "]"}); }
+
+constexpr std::string_view choices[] = {
+    "ymin & ymax = last set ........0",
+    "ymax = data mode ..............1",
+    "ymin = data minimum ...........2",
+    "ymin & ymax = mode & mini......3",
+};
+
+const hstintsetting setting{
+    {{"shstyextype", " 2.4", "03-09-2009"},
+     "Y axis extrema method setting",
+     "Current y extrema type  :",
+     "New     y extrema type  :"},
+    &blkhst8blk::nyextyphst0,
+    0,
+    valid,
+    "y extrema type =",
+    outside,
+    "==> RESET ihymaxtypea =",
+    choices,
+};
+
+}  // namespace
+
+void shstyextype(int& ihymaxtypea, int ihisto, int inter) {
+  hstintset(setting, ihymaxtypea, ihisto, inter);
+}
+
+}  // namespace qel
