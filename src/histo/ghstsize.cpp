@@ -3,12 +3,13 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 
 namespace qel {
 namespace {
-constexpr hstid id{"ghstsize", " 3.4", "03-09-2009"};
+constexpr procid id{"ghstsize", " 3.4", "03-09-2009"};
 }
 
 void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihisto) {
@@ -17,7 +18,7 @@ void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihisto) {
     errorhead(id);
     hstnblines(hstnborder::maxcurnb, ihisto);
     ihisto = h.nhst0;
-    hstline({"==> RESET histogram nb =", hsti3(ihisto)});
+    wito({"==> RESET histogram nb =", fint(ihisto, 3)});
     errortail00();
   }
   if (ihisto < 1) {

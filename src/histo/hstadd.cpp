@@ -4,12 +4,13 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 
 namespace qel {
 namespace {
-constexpr hstid id{"hstadd", " 4.3", "03-09-2009"};
+constexpr procid id{"hstadd", " 4.3", "03-09-2009"};
 constexpr float eps1 = 1e-5f;   // rejection margin
 constexpr float eps2 = 2e-6f;   // warning margin
 
@@ -21,23 +22,23 @@ void report(endbox b, int ihisto, float bound, float v) {
   if (reject) errorhead(id);
   else warninghead(id);
   switch (b) {
-    case endbox::lowreject: hstline({"VALUE BELOW LOWEST HISTOGRAM BIN"}); break;
-    case endbox::lowwarn: hstline({"Value below lowest histogram bin"}); break;
-    case endbox::highwarn: hstline({"Value above highest histogram bin"}); break;
-    case endbox::highreject: hstline({"VALUE ABOVE HIGHEST HISTOGRAM BIN"}); break;
+    case endbox::lowreject: wito({"VALUE BELOW LOWEST HISTOGRAM BIN"}); break;
+    case endbox::lowwarn: wito({"Value below lowest histogram bin"}); break;
+    case endbox::highwarn: wito({"Value above highest histogram bin"}); break;
+    case endbox::highreject: wito({"VALUE ABOVE HIGHEST HISTOGRAM BIN"}); break;
   }
-  if (!reject) hstline({" but close enough"});
-  hstline({"Histogram number =", hsti3(ihisto)});
-  hstline({"X axis label     =", blkhst8.labelhst0(5, ihisto).view()});
-  if (b == endbox::lowreject) hstline({"Lowest bin value =", hstf12(bound)});
-  else if (low) hstline({"lowest bin value =", hstf12(bound)});
-  else hstline({"highest bin value =", hstf12(bound)});
-  hstline({"Value            =", hstf12(v)});
+  if (!reject) wito({" but close enough"});
+  wito({"Histogram number =", fint(ihisto, 3)});
+  wito({"X axis label     =", blkhst8.labelhst0(5, ihisto).view()});
+  if (b == endbox::lowreject) wito({"Lowest bin value =", freal(bound, 12, 3)});
+  else if (low) wito({"lowest bin value =", freal(bound, 12, 3)});
+  else wito({"highest bin value =", freal(bound, 12, 3)});
+  wito({"Value            =", freal(v, 12, 3)});
   if (reject) {
-    hstline({"==> Value is discarded"});
+    wito({"==> Value is discarded"});
     errortail00();
   } else {
-    hstline({low ? "==> Value added to first bin" : "==> Value added to last bin"});
+    wito({low ? "==> Value added to first bin" : "==> Value added to last bin"});
     warningtail00();
   }
 }

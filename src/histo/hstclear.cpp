@@ -6,7 +6,7 @@
 
 namespace qel {
 namespace {
-constexpr hstid id{"hstclear", " 4.2", "03-09-2009"};
+constexpr procid id{"hstclear", " 4.2", "03-09-2009"};
 }
 
 void hstclear(int ihisto) {

@@ -3,12 +3,13 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 
 namespace qel {
 namespace {
-constexpr hstid id{"hstcompend", " 1.2", "04-09-2009"};
+constexpr procid id{"hstcompend", " 1.2", "04-09-2009"};
 }
 
 void hstcompend(int ihisto) {
@@ -31,11 +32,11 @@ void hstcompend(int ihisto) {
     h.avghst0(ihisto) = h.sumhst0(ihisto) / static_cast<float>(h.ntothst0(ihisto));
   } else {
     errorhead(id);
-    hstline({"histogram nb           =", hsti3(ihisto)});
-    hstline({"nb of retained data    =", hsti3(h.ntothst0(ihisto))});
-    hstline({"nb of rejected data    =", hsti3(h.nrejhst0(ihisto))});
+    wito({"histogram nb           =", fint(ihisto, 3)});
+    wito({"nb of retained data    =", fint(h.ntothst0(ihisto), 3)});
+    wito({"nb of rejected data    =", fint(h.nrejhst0(ihisto), 3)});
     h.avghst0(ihisto) = 0.0f;
-    hstline({"==> SETTING AVERAGE    =", hstf12(h.avghst0(ihisto))});
+    wito({"==> SETTING AVERAGE    =", freal(h.avghst0(ihisto), 12, 3)});
     errortail00();
   }
   hstyrule(ihisto, mode, mini);

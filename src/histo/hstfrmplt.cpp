@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "general/boxes.h"
+#include "general/dialog.h"
 #include "histo/blkhst8.h"
 #include "histo/hstbox.h"
 #include "histo/hstmsg.h"
@@ -17,7 +18,7 @@
 
 namespace qel {
 namespace {
-constexpr hstid id{"hstfrmplt", " 6.0", "06-10-2009"};
+constexpr procid id{"hstfrmplt", " 6.0", "06-10-2009"};
 constexpr int npcircle = 90;          // points of a circle or a sector
 constexpr int nparc = npcircle - 2;   // arc points of a sector
 constexpr float fullturn = 359.9f;    // X span drawn as full circles
@@ -115,7 +116,7 @@ void roseframe(int ih, int ytick) {
   hstptnp(npcircle);
   const bool full = std::fabs(xmax - xmin) >= fullturn;
   const float a1 = hstpolarangle(itype, xmin), a2 = hstpolarangle(itype, xmax);
-  const long long m = static_cast<long long>(hstsatint(ymax + 0.0001f)) - 1;
+  const long long m = static_cast<long long>(satint(ymax + 0.0001f)) - 1;
   for (long long r = ytick; r <= m; r += ytick) roundframe(o, full, a1, a2, static_cast<float>(r));
   roundframe(o, full, a1, a2, ymax);
 
@@ -157,7 +158,7 @@ void roseframe(int ih, int ytick) {
 }  // namespace
 
 int hstytick(float ymin, float ymax, int& nysub) {
-  const int r = hstsatint(ymax - ymin + 0.0001f);
+  const int r = satint(ymax - ymin + 0.0001f);
   for (const tickrow& t : ticks) {
     if (r <= t.rmax) {
       nysub = t.nsub;
@@ -182,9 +183,9 @@ void hstfrmplt(int& ihisto) {
     roseframe(ihisto, ytick);
   } else {
     warninghead(id);
-    hstline({"plot type =", hsti3(itype)});
-    hstline({"is outside [", hsti3(1), ",", hsti3(9), "]"});
-    hstline({"==> NO ACTION"});
+    wito({"plot type =", fint(itype, 3)});
+    wito({"is outside [", fint(1, 3), ",", fint(9, 3), "]"});
+    wito({"==> NO ACTION"});
     warningtail00();
   }
 }

@@ -3,17 +3,19 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 
 namespace qel {
 namespace {
 
 void badvalue(const hstintsetting& s, int v, bool answer) {
-  const hstid& id = s.menu.id;
+  const procid& id = s.menu.id;
   warninghead(id);
-  hstline({s.valname, hsti3(v)});
+  wito({s.valname, fint(v, 3)});
   s.outside(v, answer);
-  if (answer) hstline({"==> NO ACTION"});
-  else hstline({s.resetname, hsti3(s.def)});
+  if (answer) wito({"==> NO ACTION"});
+  else wito({s.resetname, fint(s.def, 3)});
   warningtail00();
 }
 
@@ -33,10 +35,10 @@ void hstintset(const hstintsetting& s, int& value, int ihisto, int inter) {
     badvalue(s, value, false);
     value = s.def;
   }
-  if (hsteven(inter)) {
+  if (showsmenu(inter)) {
     for (;;) {
       const int irep = hstsetmenuask(s.menu, ihisto, stored(ihisto), value, s.choices);
-      if (irep == 99) break;
+      if (irep == code_exit) break;
       if (s.valid(irep)) value = irep;
       else badvalue(s, irep, true);
     }

@@ -1,31 +1,18 @@
-// Shared pieces of the histogram library's dialogue: its three line layouts
-// (text, text-integer with 3-column integers, text-real with F12.3), the
-// histogram-number test and its report, the per-setting menu frame, and the
-// fall-back to the number-of-histograms menu after a bad histogram number.
+// The messages and menus the histogram procedures share, written with the
+// dialogue kit: the histogram-number test and its report, the fall-back to
+// the number-of-histograms menu after a bad histogram number, the
+// modification switch test, the per-setting and one-value menus and the
+// Y extent lines.
 #pragma once
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "general/console.h"
+#include "general/dialog.h"
 
 namespace qel {
-
-// Name, version and date passed to banners and boxes (only the name prints).
-using hstid = procid;
-
-void hstline(std::initializer_list<std::string_view> its);   // on ito
-std::string hsti3(int v);                                    // I3
-std::string hsti8(int v);                                    // I8
-std::string hstf12(float v);                                 // F12.3
-void hstrule43();
-void hstrule32();
-bool hstlevel2();                 // second output level on
-bool hsteven(int mode);           // even mode (menu), negative ones included
-// The prompt of every menu: "your choice", default 99.
-int hstchoice();
 
 // A histogram number within 1 to the number in use.
 bool hstnbok(int ihisto);
@@ -39,26 +26,26 @@ enum class hstnborder {
 // The three number lines and "nb is outside [ 1 , nhst0 ]".
 void hstnblines(hstnborder o, int ihisto);
 // The whole error box of a bad number, closed by `last`.
-void hstnbreport(const hstid& id, hstnborder o, int ihisto, std::string_view last);
+void hstnbreport(const procid& id, hstnborder o, int ihisto, std::string_view last);
 // Bad histogram number of the X-axis, bins and Y-extent set-ups: the error
 // box offers one more histogram through the number-of-histograms menu, the
 // histogram number becomes the number in use after it (with `withxind`, its
 // X-axis index is offered in the X-axis index menu too), and an odd mode
 // falls back to the even mode below it.
-void hstnbfallback(const hstid& id, int& ihisto, int& mode, bool withxind);
+void hstnbfallback(const procid& id, int& ihisto, int& mode, bool withxind);
 
 // Test of the modification switch of the histogram menus (0 to 3): outside,
 // an error box (naming histogram ihisto when it is not 0) and the switch set
 // to 1.
 constexpr int hstimodifmin = 0;
 constexpr int hstimodifmax = 3;
-void hstswitchcheck(const hstid& id, int& imodifa, int ihisto);
+void hstswitchcheck(const procid& id, int& imodifa, int ihisto);
 
 // The frame of the per-setting menus (plot type, plot style, Y rule, fill
 // colour): banner, title, histogram numbers, the stored and the edited
 // value, the choices, "SET & EXIT"; returns the answer to "your choice".
 struct hstsetmenu {
-  hstid id;
+  procid id;
   std::string_view title, current, edited;
 };
 int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,
@@ -67,7 +54,7 @@ int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,
 // A menu that edits one integer until 99: the banner, then at the second
 // output level `body` (its title and value lines), `choose` (the item of
 // code 100), "EXIT ...99" and the tail; code 100 asks `vnam` within lo, hi.
-void hstvaluemenu(const hstid& id, const std::function<void()>& body, std::string_view choose,
+void hstvaluemenu(const procid& id, const std::function<void()>& body, std::string_view choose,
                   std::string_view vnam, int& value, int lo, int hi);
 
 // The part of the Y extent menus from the histogram numbers to the stored
@@ -83,9 +70,5 @@ bool hstyeditanswer(int irep, float& ymin, float& ymax);
 // and smallest bin count: 1 Y maximum = mode, 2 Y minimum = mini, 3 both,
 // any other rule leaves the extent as it was.
 void hstyrule(int ihisto, int mode, int mini);
-
-// Truncation toward zero of a real that nothing has checked: NaN gives 0,
-// values beyond the integer range saturate.
-int hstsatint(float x);
 
 }  // namespace qel

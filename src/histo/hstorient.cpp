@@ -2,6 +2,7 @@
 #include "histo/hstorient.h"
 
 #include "general/boxes.h"
+#include "general/dialog.h"
 #include "histo/blkhst8.h"
 #include "histo/hstbox.h"
 #include "histo/hstmsg.h"
@@ -46,7 +47,7 @@ bool hstdrawnb(std::string_view name, std::string_view version, std::string_view
   errorhead(name, version, date);
   hstnblines(hstnborder::nbcurmax, ihisto);
   ihisto = blkhst8.nhst0;
-  hstline({"==> RESET histogram nb =", hsti3(ihisto)});
+  wito({"==> RESET histogram nb =", fint(ihisto, 3)});
   errortail00();
   // With no histogram in use there is nothing to draw: the store is not read.
   return hstnbok(ihisto);

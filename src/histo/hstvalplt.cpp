@@ -4,6 +4,7 @@
 #include "histo/hstvalplt.h"
 
 #include "general/boxes.h"
+#include "general/dialog.h"
 #include "histo/blkhst8.h"
 #include "histo/hstbox.h"
 #include "histo/hstmsg.h"
@@ -17,7 +18,7 @@
 
 namespace qel {
 namespace {
-constexpr hstid id{"hstvalplt  ", " 5.0", "06-10-2009"};
+constexpr procid id{"hstvalplt  ", " 5.0", "06-10-2009"};
 constexpr int npcell = 5;   // a closed rectangle
 
 bool validstyle(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
@@ -134,20 +135,20 @@ void hstvalplt(int& ihisto) {
   int i1 = 0;
   if (h.ipltypehst0(ihisto) < 1 || h.ipltypehst0(ihisto) > 9) {
     warninghead(id);
-    hstline({"Plot type =", hsti3(h.ipltypehst0(ihisto))});
-    hstline({"is outside [", hsti3(1), ",", hsti3(9), "]"});
+    wito({"Plot type =", fint(h.ipltypehst0(ihisto), 3)});
+    wito({"is outside [", fint(1, 3), ",", fint(9, 3), "]"});
     shstplotype(i1, ihisto, 5);
-    hstline({"==> RESET plot type =", hsti3(h.ipltypehst0(ihisto))});
+    wito({"==> RESET plot type =", fint(h.ipltypehst0(ihisto), 3)});
     warningtail00();
   }
   const int itype = h.ipltypehst0(ihisto);
   const hstorient o = hstorientof(itype);
   if (!validstyle(h.iplstylehst0(ihisto))) {
     warninghead(id);
-    hstline({"Plot style =", hsti3(h.iplstylehst0(ihisto))});
-    hstline({"is outside [", hsti3(0), ",", hsti3(1), "]U[", hsti3(10), ",", hsti3(12), "]"});
+    wito({"Plot style =", fint(h.iplstylehst0(ihisto), 3)});
+    wito({"is outside [", fint(0, 3), ",", fint(1, 3), "]U[", fint(10, 3), ",", fint(12, 3), "]"});
     shstplotstyle(i1, ihisto, 5);
-    hstline({"==> RESET plot style =", hsti3(h.iplstylehst0(ihisto))});
+    wito({"==> RESET plot style =", fint(h.iplstylehst0(ihisto), 3)});
     warningtail00();
   }
   const int istyle = h.iplstylehst0(ihisto);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "general/boxes.h"
+#include "general/dialog.h"
 #include "histo/blkhst8.h"
 #include "histo/hstclear.h"
 #include "histo/hstmsg.h"
@@ -17,32 +18,32 @@
 
 namespace qel {
 namespace {
-constexpr hstid id{"hstweight", " 3.1", "03-09-2009"};
+constexpr procid id{"hstweight", " 3.1", "03-09-2009"};
 constexpr std::string_view exiting = "==> EXITING WITHOUT ACTION";
 
 void boxopen() { errorhead(id); }
 void boxclose() {
-  hstline({exiting});
+  wito({exiting});
   errortail00();
 }
 
 void badnumber(std::string_view which, int ih) {
   boxopen();
-  hstline({"maximum number of histograms =", hsti3(mhst0)});
-  hstline({"current number of histograms =", hsti3(blkhst8.nhst0)});
-  hstline({which, hsti3(ih)});
-  hstline({"nb is outside [", hsti3(1), ",", hsti3(blkhst8.nhst0), "]"});
+  wito({"maximum number of histograms =", fint(mhst0, 3)});
+  wito({"current number of histograms =", fint(blkhst8.nhst0, 3)});
+  wito({which, fint(ih, 3)});
+  wito({"nb is outside [", fint(1, 3), ",", fint(blkhst8.nhst0, 3), "]"});
   boxclose();
 }
 
 void pairlines(int ihwght, int ihinit) {
-  hstline({"initial  histogram nb =", hsti3(ihinit)});
-  hstline({"weighted histogram nb =", hsti3(ihwght)});
+  wito({"initial  histogram nb =", fint(ihinit, 3)});
+  wito({"weighted histogram nb =", fint(ihwght, 3)});
 }
 
 void xindexlines(int ihwght, int ihinit) {
-  hstline({"initial  X index      =", hsti3(blkhst8.ixhst0(ihinit))});
-  hstline({"weighted X index      =", hsti3(blkhst8.ixhst0(ihwght))});
+  wito({"initial  X index      =", fint(blkhst8.ixhst0(ihinit), 3)});
+  wito({"weighted X index      =", fint(blkhst8.ixhst0(ihwght), 3)});
 }
 
 // Checks 1 to 5; true when the weighting may go on.
@@ -54,9 +55,9 @@ bool accepted(int ihwght, int ihinit, int iweightype) {
   }
   if (h.itypehst0(ihinit) < hstfilled) {
     boxopen();
-    hstline({"initial histogram nb =", hsti3(ihinit)});
-    hstline({"histogram type       =", hsti3(h.itypehst0(ihinit))});
-    hstline({"initial type < 1"});
+    wito({"initial histogram nb =", fint(ihinit, 3)});
+    wito({"histogram type       =", fint(h.itypehst0(ihinit), 3)});
+    wito({"initial type < 1"});
     boxclose();
     return false;
   }
@@ -68,15 +69,15 @@ bool accepted(int ihwght, int ihinit, int iweightype) {
     boxopen();
     pairlines(ihwght, ihinit);
     xindexlines(ihwght, ihinit);
-    hstline({"==> DIFFERENT X AXIS "});
+    wito({"==> DIFFERENT X AXIS "});
     boxclose();
     return false;
   }
   if (iweightype != hstweightplunge && iweightype != hstweightdip) {
     boxopen();
     pairlines(ihwght, ihinit);
-    hstline({"weight type           =", hsti3(iweightype)});
-    hstline({"type is outside [1, 2]"});
+    wito({"weight type           =", fint(iweightype, 3)});
+    wito({"type is outside [1, 2]"});
     boxclose();
     return false;
   }
@@ -88,11 +89,11 @@ void areafailure(int ihwght, int ihinit, int itype, int i, float x1, float x2, f
   boxopen();
   pairlines(ihwght, ihinit);
   xindexlines(ihwght, ihinit);
-  hstline({plunge ? "Plunge area correction problem:" : "Dip area correction problem"});
-  hstline({"Interval nb =", hsti3(i)});
-  hstline({"         X1 =", hstf12(x1)});
-  hstline({"         X2 =", hstf12(x2)});
-  hstline({plunge ? "Area = sin(X2)-sin(X1)" : "Area = cos(X1)-cos(X2)", hstf12(area)});
+  wito({plunge ? "Plunge area correction problem:" : "Dip area correction problem"});
+  wito({"Interval nb =", fint(i, 3)});
+  wito({"         X1 =", freal(x1, 12, 3)});
+  wito({"         X2 =", freal(x2, 12, 3)});
+  wito({plunge ? "Area = sin(X2)-sin(X1)" : "Area = cos(X1)-cos(X2)", freal(area, 12, 3)});
   boxclose();
 }
 
@@ -104,7 +105,7 @@ float areatrig(int itype, float xdeg) {
 }
 
 // Rounds half away from zero into an integer, saturated at the integer range.
-int roundsat(float v) { return hstsatint(std::round(v)); }
+int roundsat(float v) { return satint(std::round(v)); }
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "general/runinfo.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
@@ -16,7 +17,7 @@
 
 namespace qel {
 namespace {
-constexpr hstid id{"hstwrite", " 2.3", "03-09-2009"};
+constexpr procid id{"hstwrite", " 2.3", "03-09-2009"};
 constexpr char tab = '\t';
 
 struct lister {
@@ -94,30 +95,30 @@ void checkrange(int& ihisto1, int& ihisto2) {
   const int n = blkhst8.nhst0;
   if (ihisto1 < 1 || ihisto1 > n) {
     errorhead(id);
-    hstline({"maximum number of histograms =", hsti3(mhst0)});
-    hstline({"current number of histograms =", hsti3(n)});
-    hstline({"histogram init nb            =", hsti3(ihisto1)});
-    hstline({"nb is outside [", hsti3(1), ",", hsti3(n), "]"});
+    wito({"maximum number of histograms =", fint(mhst0, 3)});
+    wito({"current number of histograms =", fint(n, 3)});
+    wito({"histogram init nb            =", fint(ihisto1, 3)});
+    wito({"nb is outside [", fint(1, 3), ",", fint(n, 3), "]"});
     ihisto1 = 1;
-    hstline({"==> RESET init histogram nb =", hsti3(ihisto1)});
+    wito({"==> RESET init histogram nb =", fint(ihisto1, 3)});
     errortail00();
   }
   if (ihisto1 > ihisto2) {
     warninghead(id);
-    hstline({"maximum number of histograms =", hsti3(mhst0)});
-    hstline({"current number of histograms =", hsti3(n)});
-    hstline({"histogram init nb            =", hsti3(ihisto1)});
-    hstline({"histogram final nb           =", hsti3(ihisto2)});
-    hstline({"Final < Initial ==> NO OUTPUT "});
+    wito({"maximum number of histograms =", fint(mhst0, 3)});
+    wito({"current number of histograms =", fint(n, 3)});
+    wito({"histogram init nb            =", fint(ihisto1, 3)});
+    wito({"histogram final nb           =", fint(ihisto2, 3)});
+    wito({"Final < Initial ==> NO OUTPUT "});
     warningtail00();
   } else if (ihisto2 > n) {
     errorhead(id);
-    hstline({"maximum number of histograms =", hsti3(mhst0)});
-    hstline({"current number of histograms =", hsti3(n)});
-    hstline({"histogram final nb           =", hsti3(ihisto2)});
-    hstline({"nb is outside [", hsti3(ihisto1), ",", hsti3(n), "]"});
+    wito({"maximum number of histograms =", fint(mhst0, 3)});
+    wito({"current number of histograms =", fint(n, 3)});
+    wito({"histogram final nb           =", fint(ihisto2, 3)});
+    wito({"nb is outside [", fint(ihisto1, 3), ",", fint(n, 3), "]"});
     ihisto2 = n;
-    hstline({"==> RESET final histogram nb =", hsti3(ihisto2)});
+    wito({"==> RESET final histogram nb =", fint(ihisto2, 3)});
     errortail00();
   }
 }
@@ -126,34 +127,33 @@ void menu(int iout1, int& ihisto1, int& ihisto2) {
   int idef = 100;
   for (;;) {
     submenuhead(id);
-    hstrule43();
-    hstline({"READY TO WRITE HISTOGRAMS TO FILE"});
-    hstline({"Current histogram set up ..10"});
-    hstline({"initial histogram .........11", hsti3(ihisto1)});
-    hstline({"final   histogram .........12", hsti3(ihisto2)});
-    hstrule43();
-    hstline({"WRITE ....................100"});
-    hstline({"EXIT ......................99"});
+    rule();
+    wito({"READY TO WRITE HISTOGRAMS TO FILE"});
+    wito({"Current histogram set up ..10"});
+    wito({"initial histogram .........11", fint(ihisto1, 3)});
+    wito({"final   histogram .........12", fint(ihisto2, 3)});
+    rule();
+    wito({"WRITE ....................100"});
+    wito({"EXIT ......................99"});
     menutail();
-    int irep = idef;
-    inintegdef(irep, "your choice", idef);
+    const int irep = yourchoice(idef);
     idef = irep;
     switch (irep) {
-      case 99: return;
+      case code_exit: return;
       case 10: {
         int imod = 0;
         shstall(imod, 2);
         break;
       }
       case 11:
-        inintegvindef(ihisto1, "initial histogram to write", ihisto1, 1, blkhst8.nhst0);
+        askint(ihisto1, "initial histogram to write", 1, blkhst8.nhst0);
         break;
       case 12:
-        inintegvindef(ihisto2, "final histogram to write", ihisto2, ihisto1, blkhst8.nhst0);
+        askint(ihisto2, "final histogram to write", ihisto1, blkhst8.nhst0);
         break;
       case 100:
         listing(iout1, ihisto1, ihisto2);
-        idef = 99;
+        idef = code_exit;
         break;
       default: break;
     }
@@ -164,7 +164,7 @@ void menu(int iout1, int& ihisto1, int& ihisto2) {
 
 void hstwrite(int iout1, int& ihisto1, int& ihisto2, int intera) {
   checkrange(ihisto1, ihisto2);
-  if (!hsteven(intera)) {
+  if (!showsmenu(intera)) {
     listing(iout1, ihisto1, ihisto2);
     return;
   }

@@ -6,6 +6,8 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 #include "histo/shstfillcolor.h"
@@ -16,11 +18,10 @@
 #include "histo/shstxind.h"
 #include "histo/shstyext.h"
 #include "histo/shstyextype.h"
-#include "system/fmt.h"
 
 namespace qel {
 namespace {
-constexpr hstid id{"shst1", " 1.2", "04-09-2009"};
+constexpr procid id{"shst1", " 1.2", "04-09-2009"};
 constexpr int labelcode0 = 330;   // codes 331 to 338 open labels 1 to 8
 
 // The lowest switch that serves a code, 4 for codes never served.
@@ -73,7 +74,7 @@ void opensetting(int code, int ihisto, int mode) {
 // Modes 4 and 5: every setting back to its default, in this order.
 void initialise(int ihisto, int mode) {
   submenuhead(id);
-  hstline({"INITIALISING HISTOGRAM NB:", hsti3(ihisto)});
+  wito({"INITIALISING HISTOGRAM NB:", fint(ihisto, 3)});
   for (int code : {100, 110, 200, 220, 300, 310, 320}) opensetting(code, ihisto, mode);
   for (int l = 1; l <= mlabelhst0; ++l) opensetting(labelcode0 + l, ihisto, mode);
 }
@@ -81,75 +82,75 @@ void initialise(int ihisto, int mode) {
 // A line with its code when the switch serves it, else its ":" form.
 void item(int imodifa, int code, std::string_view withcode, std::string_view without,
           std::string_view value) {
-  hstline({served(code, imodifa) ? withcode : without, value});
+  wito({served(code, imodifa) ? withcode : without, value});
 }
 
 void body(int ihisto, int imodifa) {
   const auto& h = blkhst8;
   const int ix = h.ixhst0(ihisto);
   const int nbin = h.nbinhst0(ix);
-  auto rule32 = [] { hstrule32(); };
-  hstrule43();
-  hstline({"Histogram settings"});
-  hstrule43();
-  hstline({"Maximum nb of histograms :", hsti3(mhst0)});
-  hstline({"Current nb of histograms :", hsti3(h.nhst0)});
-  hstline({"Histogram nb             :", hsti3(ihisto)});
-  hstline({"Histogram type           :", hsti3(h.itypehst0(ihisto))});
-  hstline({"Mode                     :", hsti8(h.modehst0(ihisto))});
-  hstline({"Min                      :", hsti8(h.minihst0(ihisto))});
-  hstline({"Number of retained data  :", hsti8(h.ntothst0(ihisto))});
-  hstline({"Number of rejected data  :", hsti8(h.nrejhst0(ihisto))});
+  auto rule32 = [] { rule(32); };
+  rule();
+  wito({"Histogram settings"});
+  rule();
+  wito({"Maximum nb of histograms :", fint(mhst0, 3)});
+  wito({"Current nb of histograms :", fint(h.nhst0, 3)});
+  wito({"Histogram nb             :", fint(ihisto, 3)});
+  wito({"Histogram type           :", fint(h.itypehst0(ihisto), 3)});
+  wito({"Mode                     :", fint(h.modehst0(ihisto), 8)});
+  wito({"Min                      :", fint(h.minihst0(ihisto), 8)});
+  wito({"Number of retained data  :", fint(h.ntothst0(ihisto), 8)});
+  wito({"Number of rejected data  :", fint(h.nrejhst0(ihisto), 8)});
   rule32();
-  hstline({"X axis and bins"});
+  wito({"X axis and bins"});
   rule32();
-  hstline({"Max nb of x - axes       :", hsti3(mxhst0)});
-  hstline({"Max nb of bins           :", hsti3(mbinhst0)});
-  item(imodifa, 100, "X axis nb ...................100", "X axis nb .....................:", hsti3(ix));
+  wito({"Max nb of x - axes       :", fint(mxhst0, 3)});
+  wito({"Max nb of bins           :", fint(mbinhst0, 3)});
+  item(imodifa, 100, "X axis nb ...................100", "X axis nb .....................:", fint(ix, 3));
   item(imodifa, 110, "x-label .....................110", "x-label .......................:",
        h.labelhst0(5, ihisto));
   item(imodifa, 110, "Mini ........................110", "Mini ..........................:",
-       hstf12(h.xbndhst0(1, ix)));
+       freal(h.xbndhst0(1, ix), 12, 3));
   item(imodifa, 110, "Maxi ........................110", "Maxi ..........................:",
-       hstf12(h.xbndhst0(nbin + 1, ix)));
-  item(imodifa, 110, "nb of bins ..................110", "nb of bins ....................:", hsti3(nbin));
+       freal(h.xbndhst0(nbin + 1, ix), 12, 3));
+  item(imodifa, 110, "nb of bins ..................110", "nb of bins ....................:", fint(nbin, 3));
   item(imodifa, 110, "nb of bins within major tics 110", "nb of bins within major tics...:",
-       hsti3(h.nxtichst0(ix)));
+       fint(h.nxtichst0(ix), 3));
   item(imodifa, 110, "major interv. between labels 110", "major interv. between labels...:",
-       hsti3(h.nxlabhst0(ix)));
+       fint(h.nxlabhst0(ix), 3));
   rule32();
-  hstline({"Y axis"});
+  wito({"Y axis"});
   rule32();
   item(imodifa, 200, "y extrema type...............200", "y extrema type.................:",
-       hsti3(h.nyextyphst0(ihisto)));
+       fint(h.nyextyphst0(ihisto), 3));
   item(imodifa, 210, "y-label .....................210", "y-label .......................:",
        h.labelhst0(8, ihisto));
   item(imodifa, 220, "Max .........................220", "Max ...........................:",
-       hstf12(h.ymaxhst0(ihisto)));
+       freal(h.ymaxhst0(ihisto), 12, 3));
   item(imodifa, 220, "Min .........................220", "Min ...........................:",
-       hstf12(h.yminhst0(ihisto)));
+       freal(h.yminhst0(ihisto), 12, 3));
   rule32();
-  hstline({"Plot"});
+  wito({"Plot"});
   rule32();
   item(imodifa, 300, "Type ........................300", "Type ..........................:",
-       hsti3(h.ipltypehst0(ihisto)));
+       fint(h.ipltypehst0(ihisto), 3));
   item(imodifa, 310, "Style .......................310", "Style .........................:",
-       hsti3(h.iplstylehst0(ihisto)));
+       fint(h.iplstylehst0(ihisto), 3));
   item(imodifa, 320, "Fill color ..................320", "Fill color ....................:",
-       hsti3(h.iplflcolhst0(ihisto)));
+       fint(h.iplflcolhst0(ihisto), 3));
   rule32();
   const bool labels = served(labelcode0 + 1, imodifa);
-  hstline({labels ? "|nb|on|        label        .com" : "|nb|on|        label            "});
+  wito({labels ? "|nb|on|        label        .com" : "|nb|on|        label            "});
   rule32();
   for (int l = 1; l <= mlabelhst0; ++l) {
     const std::string_view text = h.labelhst0(l, ihisto).view();
-    std::string row = "|" + sys::fI(l, 2) + "|" + sys::fI(h.onlabelhst0(l, ihisto) ? 1 : 0, 2) + "|";
-    if (labels) row += std::string(text.substr(0, 20)) + " ." + sys::fI(labelcode0 + l, 3);
+    std::string row = "|" + fint(l, 2) + "|" + fint(h.onlabelhst0(l, ihisto) ? 1 : 0, 2) + "|";
+    if (labels) row += std::string(text.substr(0, 20)) + " ." + fint(labelcode0 + l, 3);
     else row += std::string(text.substr(0, 24));
-    hstline({row});
+    wito({row});
   }
-  hstrule43();
-  hstline({"EXIT .........................99"});
+  rule();
+  wito({"EXIT .........................99"});
 }
 
 }  // namespace
@@ -161,15 +162,15 @@ void shst1(int ihisto, int& imodifa, int intera) {
   }
   hstswitchcheck(id, imodifa, ihisto);
   if (intera == 4 || intera == 5) initialise(ihisto, intera);
-  if (!hsteven(intera)) return;
+  if (!showsmenu(intera)) return;
   for (;;) {
     submenuhead(id);
-    if (hstlevel2()) {
+    if (level2()) {
       body(ihisto, imodifa);
       menutail();
     }
-    const int irep = hstchoice();
-    if (irep == 99) return;
+    const int irep = yourchoice();
+    if (irep == code_exit) return;
     if (served(irep, imodifa)) opensetting(irep, ihisto, 2);
   }
 }

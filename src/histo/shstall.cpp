@@ -4,6 +4,8 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 #include "histo/shstallmenu.h"
@@ -11,11 +13,11 @@
 
 namespace qel {
 namespace {
-constexpr hstid id{"shstall", " 7.0", "03-09-2009"};
+constexpr procid id{"shstall", " 7.0", "03-09-2009"};
 
 void loaddefaults(int mode) {
   submenuhead(id);
-  hstline({"HISTOGRAMS INITIALIZATION"});
+  wito({"HISTOGRAMS INITIALIZATION"});
   int nb = 0;
   shstnb(nb, mode);
   auto& h = blkhst8;
@@ -51,7 +53,7 @@ void loaddefaults(int mode) {
 void shstall(int& imodifa, int intera) {
   if (intera == 4 || intera == 5) loaddefaults(intera);
   hstswitchcheck(id, imodifa, 0);
-  if (!hsteven(intera)) return;
+  if (!showsmenu(intera)) return;
   shstallmenu(imodifa, intera == 4 ? 4 : 2);
 }
 

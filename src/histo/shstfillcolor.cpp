@@ -3,6 +3,8 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 #include "plot/attrib.h"
@@ -19,7 +21,7 @@ constexpr std::string_view choices[] = {"Change new fill color .......100"};
 }  // namespace
 
 void shstfillcolor(int& ihfillcolora, int ihisto, int inter) {
-  const hstid& id = menu.id;
+  const procid& id = menu.id;
   if (!hstnbok(ihisto)) {
     hstnbreport(id, hstnborder::nbcurmax, ihisto, "==> NO ACTION");
     return;
@@ -30,15 +32,15 @@ void shstfillcolor(int& ihfillcolora, int ihisto, int inter) {
   if (inter == 4 || inter == 5) ihfillcolora = 8;
   else if (inter == 2 || inter == 3) ihfillcolora = h.iplflcolhst0(ihisto);
   sfillcolor(ihfillcolora, 1);
-  if (hsteven(inter)) {
+  if (showsmenu(inter)) {
     for (;;) {
       const int irep = hstsetmenuask(menu, ihisto, h.iplflcolhst0(ihisto), ihfillcolora, choices);
-      if (irep == 99) break;
+      if (irep == code_exit) break;
       if (irep == 100) {
         sfillcolor(ihfillcolora, 0);
       } else {
         warninghead(id);
-        hstline({"Unexpected answer ==> NO ACTION"});
+        wito({"Unexpected answer ==> NO ACTION"});
         warningtail00();
       }
     }

@@ -6,13 +6,14 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 
 namespace qel {
 namespace {
-constexpr hstid id{"shstlabel", " 2.1", "03-09-2009"};
+constexpr procid id{"shstlabel", " 2.1", "03-09-2009"};
 
 struct labeldef {
   std::string_view text;
@@ -25,28 +26,28 @@ constexpr labeldef defaults[mlabelhst0] = {
 
 void showmenu(textref labela, int ion, int ilab, int ihisto) {
   submenuhead(id);
-  if (!hstlevel2()) return;
-  hstrule43();
-  hstline({"HISTOGRAM LABELS SETTING"});
-  hstrule43();
-  hstline({"histogram nb =", hsti3(ihisto)});
-  hstline({"current number of histograms =", hsti3(blkhst8.nhst0)});
-  hstline({"maximum number of histograms =", hsti3(mhst0)});
-  hstrule43();
-  hstline({"POSITIONS <-> INDEX:"});
-  hstrule43();
-  hstline({"  ROSE DIAGRAM:  |  X-Y BOX:  |"});
-  hstline({" 7      2      6 |            |"});
-  hstline({"        |        | 5 = X axis |"});
-  hstline({"   3----|----1   |            |"});
-  hstline({"        |        | 8 = Y axis |"});
-  hstline({" 8      4      5 |            |"});
-  hstrule43();
-  hstline({"label index...........1", hsti3(ilab)});
-  hstline({"label text............2", labela.view()});
-  hstline({"draw label (0/1)......3", hsti3(ion)});
-  hstrule43();
-  hstline({"EXIT ................99"});
+  if (!level2()) return;
+  rule();
+  wito({"HISTOGRAM LABELS SETTING"});
+  rule();
+  wito({"histogram nb =", fint(ihisto, 3)});
+  wito({"current number of histograms =", fint(blkhst8.nhst0, 3)});
+  wito({"maximum number of histograms =", fint(mhst0, 3)});
+  rule();
+  wito({"POSITIONS <-> INDEX:"});
+  rule();
+  wito({"  ROSE DIAGRAM:  |  X-Y BOX:  |"});
+  wito({" 7      2      6 |            |"});
+  wito({"        |        | 5 = X axis |"});
+  wito({"   3----|----1   |            |"});
+  wito({"        |        | 8 = Y axis |"});
+  wito({" 8      4      5 |            |"});
+  rule();
+  wito({"label index...........1", fint(ilab, 3)});
+  wito({"label text............2", labela.view()});
+  wito({"draw label (0/1)......3", fint(ion, 3)});
+  rule();
+  wito({"EXIT ................99"});
   menutail();
 }
 
@@ -61,11 +62,11 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
   int mode = intera;
   if (ilab < 1 || ilab > mlabelhst0) {
     errorhead(id);
-    hstline({"histogram nb =", hsti3(ihisto)});
-    hstline({"label number =", hsti3(ilab)});
-    hstline({"outside [", hsti3(1), ",", hsti3(mlabelhst0), "]"});
+    wito({"histogram nb =", fint(ihisto, 3)});
+    wito({"label number =", fint(ilab, 3)});
+    wito({"outside [", fint(1, 3), ",", fint(mlabelhst0, 3), "]"});
     ilab = 6;
-    hstline({"==> label number reset to =", hsti3(ilab)});
+    wito({"==> label number reset to =", fint(ilab, 3)});
     errortail00();
     mode = 2;
   }
@@ -74,32 +75,31 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
     ion = h.onlabelhst0(ilab, ihisto) ? 1 : 0;
   } else if (mode == 4 || mode == 5) {
     submenuhead(id);
-    hstline({"INITIALIZING HISTOGRAM FRAME: label"});
+    wito({"INITIALIZING HISTOGRAM FRAME: label"});
     labela.assign(defaults[ilab - 1].text);
     ion = defaults[ilab - 1].on;
   } else if (ion != 0 && ion != 1) {
     errorhead(id);
-    hstline({"histogram nb   =", hsti3(ihisto)});
-    hstline({"label number   =", hsti3(ilab)});
-    hstline({"drawing switch =", hsti3(ion)});
-    hstline({"should be in [0,1]"});
+    wito({"histogram nb   =", fint(ihisto, 3)});
+    wito({"label number   =", fint(ilab, 3)});
+    wito({"drawing switch =", fint(ion, 3)});
+    wito({"should be in [0,1]"});
     ion = 0;
-    hstline({"==>reset to =", hsti3(ion)});
+    wito({"==>reset to =", fint(ion, 3)});
     errortail00();
     mode = 2;
   }
-  if (hsteven(mode)) {
+  if (showsmenu(mode)) {
     for (;;) {
       showmenu(labela, ion, ilab, ihisto);
-      const int irep = hstchoice();
-      if (irep == 99) break;
+      const int irep = yourchoice();
+      if (irep == code_exit) break;
       if (irep == 1) {
-        inintegvindef(ilab, "label index", ilab, 1, mlabelhst0);
+        askint(ilab, "label index", 1, mlabelhst0);
       } else if (irep == 2) {
-        const std::string old(labela.view());
-        inchardef(labela, "text to draw", old);
+        asktext(labela, "text to draw");
       } else if (irep == 3) {
-        inintegvindef(ion, "whether to draw label (0=no/1=yes)", ion, 0, 1);
+        askint(ion, "whether to draw label (0=no/1=yes)", 0, 1);
       }
     }
   }

@@ -3,12 +3,14 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 
 namespace qel {
 namespace {
-constexpr hstid id{"shstnb", " 4.1", "03-09-2009"};
+constexpr procid id{"shstnb", " 4.1", "03-09-2009"};
 }
 
 void shstnb(int& nbhistoa, int intera) {
@@ -16,27 +18,27 @@ void shstnb(int& nbhistoa, int intera) {
   if (mode == 4 || mode == 5) {
     submenuhead(id);
     nbhistoa = 0;
-    hstline({"INITIALISING NB OF HISTOGRAMS TO:", hsti3(0)});
+    wito({"INITIALISING NB OF HISTOGRAMS TO:", fint(0, 3)});
   } else if (mode == 2 || mode == 3) {
     nbhistoa = blkhst8.nhst0;
   } else if (nbhistoa < 0 || nbhistoa > mhst0) {
     errorhead(id);
-    hstline({"setting nb of histogram =", hsti3(nbhistoa)});
-    hstline({"maximum nb of histogram =", hsti3(mhst0)});
+    wito({"setting nb of histogram =", fint(nbhistoa, 3)});
+    wito({"maximum nb of histogram =", fint(mhst0, 3)});
     nbhistoa = mhst0;
-    hstline({"==> RESET nb of histogram to max=", hsti3(mhst0)});
+    wito({"==> RESET nb of histogram to max=", fint(mhst0, 3)});
     errortail00();
-    if (!hsteven(mode)) mode -= 1;
+    if (!showsmenu(mode)) mode -= 1;
   }
-  if (hsteven(mode)) {
+  if (showsmenu(mode)) {
     auto body = [&nbhistoa] {
-      hstrule43();
-      hstline({"Setting number of histograms"});
-      hstrule43();
-      hstline({"Maximum nb of histograms:", hsti3(mhst0)});
-      hstline({"Current nb of histograms:", hsti3(blkhst8.nhst0)});
-      hstline({"New     nb of histograms:", hsti3(nbhistoa)});
-      hstrule43();
+      rule();
+      wito({"Setting number of histograms"});
+      rule();
+      wito({"Maximum nb of histograms:", fint(mhst0, 3)});
+      wito({"Current nb of histograms:", fint(blkhst8.nhst0, 3)});
+      wito({"New     nb of histograms:", fint(nbhistoa, 3)});
+      rule();
     };
     hstvaluemenu(id, body, "Choose nb of histograms ...100", "nb of histograms to use", nbhistoa,
                  1, mhst0);

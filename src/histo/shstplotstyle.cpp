@@ -1,6 +1,7 @@
 // Plot style of a histogram.
 #include "histo/shstplotstyle.h"
 
+#include "general/dialog.h"
 #include "histo/hstintset.h"
 
 namespace qel {
@@ -9,9 +10,9 @@ namespace {
 bool valid(int v) { return v == 0 || v == 1 || (v >= 10 && v <= 12); }
 
 void outside(int v, bool answer) {
-  hstline({"outside"});
-  if (!answer && (v < 0 || v > 12)) hstline({"[", hsti3(0), ",", hsti3(12), "]"});
-  else hstline({"[", hsti3(0), ",", hsti3(1), "]U[", hsti3(10), ",", hsti3(12), "]"});
+  wito({"outside"});
+  if (!answer && (v < 0 || v > 12)) wito({"[", fint(0, 3), ",", fint(12, 3), "]"});
+  else wito({"[", fint(0, 3), ",", fint(1, 3), "]U[", fint(10, 3), ",", fint(12, 3), "]"});
 }
 
 constexpr std::string_view choices[] = {

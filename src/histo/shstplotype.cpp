@@ -1,6 +1,7 @@
 // Plot type of a histogram.
 #include "histo/shstplotype.h"
 
+#include "general/dialog.h"
 #include "histo/hstintset.h"
 
 namespace qel {
@@ -9,8 +10,8 @@ namespace {
 bool valid(int v) { return v >= 1 && v <= 9; }
 
 void outside(int, bool) {
-  hstline({"outside"});
-  hstline({"[", hsti3(1), ",", hsti3(9), "]"});
+  wito({"outside"});
+  wito({"[", fint(1, 3), ",", fint(9, 3), "]"});
 }
 
 constexpr std::string_view choices[] = {

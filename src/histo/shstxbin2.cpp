@@ -8,14 +8,15 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 #include "histo/shstxind.h"
 
 namespace qel {
 namespace {
-constexpr hstid id{"shstxbin", " 7.0", "06-10-2009"};
+constexpr procid id{"shstxbin", " 7.0", "06-10-2009"};
 
 struct xaxis {
   float& xmin;
@@ -35,32 +36,32 @@ bool rangeok(float xmin, float xmax) {
 float checkaxis(xaxis& a, int& mode) {
   if (a.nxbin < 1 || a.nxbin > mbinhst0) {
     errorhead(id);
-    hstline({"nb of intervals =", hsti3(a.nxbin)});
-    hstline({"is outside [", hsti3(1), ",", hsti3(mbinhst0), "]"});
+    wito({"nb of intervals =", fint(a.nxbin, 3)});
+    wito({"is outside [", fint(1, 3), ",", fint(mbinhst0, 3), "]"});
     a.nxbin = mbinhst0;
-    hstline({"==> RESET nb of intervals to max =", hsti3(mbinhst0)});
+    wito({"==> RESET nb of intervals to max =", fint(mbinhst0, 3)});
     errortail00();
-    if (!hsteven(mode)) mode -= 1;
+    if (!showsmenu(mode)) mode -= 1;
   }
   if (!rangeok(a.xmin, a.xmax)) {
     errorhead(id);
-    hstline({"xmin =", hstf12(a.xmin)});
-    hstline({"xmax =", hstf12(a.xmax)});
-    hstline({"xmin > xmax"});
+    wito({"xmin =", freal(a.xmin, 12, 3)});
+    wito({"xmax =", freal(a.xmax, 12, 3)});
+    wito({"xmin > xmax"});
     a.xmin = 0.0f;
     a.xmax = 10.0f;
-    hstline({"==> RESET to:"});
-    hstline({"xmin =", hstf12(a.xmin)});
-    hstline({"xmax =", hstf12(a.xmax)});
+    wito({"==> RESET to:"});
+    wito({"xmin =", freal(a.xmin, 12, 3)});
+    wito({"xmax =", freal(a.xmax, 12, 3)});
     errortail00();
-    if (!hsteven(mode)) mode -= 1;
+    if (!showsmenu(mode)) mode -= 1;
   }
   if (a.nxbiti < 1 || a.nxbiti > a.nxbin) {
     warninghead(id);
-    hstline({"nb of intervals             =", hsti3(a.nxbin)});
-    hstline({"nb of intervals within tics =", hsti3(a.nxbiti)});
+    wito({"nb of intervals             =", fint(a.nxbin, 3)});
+    wito({"nb of intervals within tics =", fint(a.nxbiti, 3)});
     a.nxbiti = a.nxbin;
-    hstline({"==> RESET nb of intervals within tics =", hsti3(a.nxbiti)});
+    wito({"==> RESET nb of intervals within tics =", fint(a.nxbiti, 3)});
     warningtail00();
   }
   return (a.xmax - a.xmin) / static_cast<float>(a.nxbin);
@@ -69,52 +70,52 @@ float checkaxis(xaxis& a, int& mode) {
 // Code 500: a width that need not be exact; the count is the range over it,
 // truncated (and saturated), and the width is fitted to the count.
 void askwidth(xaxis& a, float width) {
-  hstrule43();
-  hstline({"The interval width you enter below"});
-  hstline({"  need not be accurate."});
-  hstline({"It will be readjusted so that"});
-  hstline({"  the whole range remains a multiple of it"});
-  hstrule43();
-  inrealdef(width, "interval width", width);
+  rule();
+  wito({"The interval width you enter below"});
+  wito({"  need not be accurate."});
+  wito({"It will be readjusted so that"});
+  wito({"  the whole range remains a multiple of it"});
+  rule();
+  askreal(width, "interval width");
   while (!(width > 0.0f)) {
     errorhead(id);
-    hstline({"interval width", hstf12(width)});
-    hstline({"REQUIRED interval size > 0"});
-    hstline({"==> ASK AGAIN"});
+    wito({"interval width", freal(width, 12, 3)});
+    wito({"REQUIRED interval size > 0"});
+    wito({"==> ASK AGAIN"});
     errortail00();
-    inrealdef(width, "interval width", width);
+    askreal(width, "interval width");
   }
   const float range = a.xmax - a.xmin;
-  a.nxbin = hstsatint(range / width);
+  a.nxbin = satint(range / width);
   // A width beyond the range gives no bin: the count test that follows
   // resets it, and the line shows the width as entered.
   if (a.nxbin >= 1) width = range / static_cast<float>(a.nxbin);
-  hstline({"adjusted interval width", hstf12(width)});
+  wito({"adjusted interval width", freal(width, 12, 3)});
 }
 
 void showmenu(const xaxis& a, textref xlabel, int ihisto, float width) {
   submenuhead(id);
-  if (!hstlevel2()) return;
-  hstrule43();
-  hstline({"X axis bin setting"});
-  hstrule43();
-  hstline({"Histogram nb            :", hsti3(ihisto)});
-  hstline({"Current nb of histograms:", hsti3(blkhst8.nhst0)});
-  hstline({"Maximum nb of histograms:", hsti3(mhst0)});
-  hstrule32();
-  hstline({"X axis nb               :", hsti3(blkhst8.ixhst0(ihisto))});
-  hstline({"Max nb of x - axes      :", hsti3(mxhst0)});
-  hstline({"Max nb of x - intervals :", hsti3(mbinhst0)});
-  hstrule32();
-  hstline({"x-label ........................120", xlabel.view()});
-  hstline({"value mini .....................200", hstf12(a.xmin)});
-  hstline({"value maxi .....................300", hstf12(a.xmax)});
-  hstline({"nb of bins .....................400", hsti3(a.nxbin)});
-  hstline({"bins within major tics .........450", hsti3(a.nxbiti)});
-  hstline({"major intervals between labels .460", hsti3(a.nxintlab)});
-  hstline({"interval size ..................500", hstf12(width)});
-  hstrule43();
-  hstline({"EXIT ............................99"});
+  if (!level2()) return;
+  rule();
+  wito({"X axis bin setting"});
+  rule();
+  wito({"Histogram nb            :", fint(ihisto, 3)});
+  wito({"Current nb of histograms:", fint(blkhst8.nhst0, 3)});
+  wito({"Maximum nb of histograms:", fint(mhst0, 3)});
+  rule(32);
+  wito({"X axis nb               :", fint(blkhst8.ixhst0(ihisto), 3)});
+  wito({"Max nb of x - axes      :", fint(mxhst0, 3)});
+  wito({"Max nb of x - intervals :", fint(mbinhst0, 3)});
+  rule(32);
+  wito({"x-label ........................120", xlabel.view()});
+  wito({"value mini .....................200", freal(a.xmin, 12, 3)});
+  wito({"value maxi .....................300", freal(a.xmax, 12, 3)});
+  wito({"nb of bins .....................400", fint(a.nxbin, 3)});
+  wito({"bins within major tics .........450", fint(a.nxbiti, 3)});
+  wito({"major intervals between labels .460", fint(a.nxintlab, 3)});
+  wito({"interval size ..................500", freal(width, 12, 3)});
+  rule();
+  wito({"EXIT ............................99"});
   menutail();
 }
 
@@ -138,7 +139,7 @@ void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab,
   if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, mode, true);
   if (mode == 4 || mode == 5) {
     submenuhead(id);
-    hstline({"INITIALISING X AXIS OF HISTOGRAM NB:", hsti3(ihisto)});
+    wito({"INITIALISING X AXIS OF HISTOGRAM NB:", fint(ihisto, 3)});
     xmin = 0.0f;
     xmax = 10.0f;
     nxbin = 10;
@@ -156,26 +157,22 @@ void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab,
   }
   xaxis a{xmin, xmax, nxbin, nxbiti, nxintlab};
   float width = checkaxis(a, mode);
-  if (hsteven(mode)) {
+  if (showsmenu(mode)) {
     int menumode = 0;   // the tests inside the menu never leave it
     for (;;) {
       showmenu(a, xlabel, ihisto, width);
-      const int irep = hstchoice();
-      if (irep == 99) break;
+      const int irep = yourchoice();
+      if (irep == code_exit) break;
       switch (irep) {
-        case 120: {
-          const std::string old(xlabel.view());
-          inchardef(xlabel, "histogram x-label", old);
-          continue;
-        }
-        case 200: inrealdef(xmin, "minimum value", xmin); break;
-        case 300: inrealdef(xmax, "maximum value", xmax); break;
-        case 400: inintegvindef(nxbin, "nb of intervals", nxbin, 1, mbinhst0); break;
+        case 120: asktext(xlabel, "histogram x-label"); continue;
+        case 200: askreal(xmin, "minimum value"); break;
+        case 300: askreal(xmax, "maximum value"); break;
+        case 400: askint(nxbin, "nb of intervals", 1, mbinhst0); break;
         case 450:
-          inintegvindef(nxbiti, "nb of intervals within major tics", nxbiti, 1, nxbin);
+          askint(nxbiti, "nb of intervals within major tics", 1, nxbin);
           break;
         case 460:
-          inintegvindef(nxintlab, "major intervals between labels", nxintlab, 1, nxbin / nxbiti);
+          askint(nxintlab, "major intervals between labels", 1, nxbin / nxbiti);
           break;
         case 500: askwidth(a, width); break;
         default: break;

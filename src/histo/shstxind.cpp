@@ -5,12 +5,14 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 
 namespace qel {
 namespace {
-constexpr hstid id{"shstxind", " 1.1", "03-09-2009"};
+constexpr procid id{"shstxind", " 1.1", "03-09-2009"};
 }
 
 void shstxind(int& ixaxis, int& ihisto, int intera) {
@@ -18,37 +20,37 @@ void shstxind(int& ixaxis, int& ihisto, int intera) {
   if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, mode, false);
   if (ixaxis < 1 || ixaxis > mxhst0) {
     errorhead(id);
-    hstline({"histogram nb =", hsti3(ihisto)});
-    hstline({"current number of histograms =", hsti3(blkhst8.nhst0)});
-    hstline({"maximum number of histograms =", hsti3(mhst0)});
-    hstline({"X axis nb    =", hsti3(ixaxis)});
-    hstline({"maximum number of X axis     =", hsti3(mxhst0)});
-    hstline({"axis nb is outside [", hsti3(1), ",", hsti3(mxhst0), "]"});
+    wito({"histogram nb =", fint(ihisto, 3)});
+    wito({"current number of histograms =", fint(blkhst8.nhst0, 3)});
+    wito({"maximum number of histograms =", fint(mhst0, 3)});
+    wito({"X axis nb    =", fint(ixaxis, 3)});
+    wito({"maximum number of X axis     =", fint(mxhst0, 3)});
+    wito({"axis nb is outside [", fint(1, 3), ",", fint(mxhst0, 3), "]"});
     ixaxis = std::min(ihisto, mxhst0);
-    hstline({"==> RESET axis nb =", hsti3(ixaxis)});
+    wito({"==> RESET axis nb =", fint(ixaxis, 3)});
     errortail00();
-    if (!hsteven(mode)) mode -= 1;
+    if (!showsmenu(mode)) mode -= 1;
   }
   if (mode == 4 || mode == 5) {
     submenuhead(id);
-    hstline({"INITIALISING X AXIS INDEX OF HISTOGRAM NB:", hsti3(ihisto)});
+    wito({"INITIALISING X AXIS INDEX OF HISTOGRAM NB:", fint(ihisto, 3)});
     ixaxis = std::min(ihisto, mxhst0);
   } else if (mode == 2 || mode == 3) {
     ixaxis = blkhst8.ixhst0(ihisto);
   }
-  if (hsteven(mode)) {
+  if (showsmenu(mode)) {
     auto body = [&ixaxis, ihisto] {
-      hstrule43();
-      hstline({"X axis index setting"});
-      hstrule43();
-      hstline({"histogram nb            :", hsti3(ihisto)});
-      hstline({"Current nb of histograms:", hsti3(blkhst8.nhst0)});
-      hstline({"Maximum nb of histograms:", hsti3(mhst0)});
-      hstrule43();
-      hstline({"Maximum number of X axis:", hsti3(mxhst0)});
-      hstline({"Current X axis index    :", hsti3(blkhst8.ixhst0(ihisto))});
-      hstline({"New     X axis index    :", hsti3(ixaxis)});
-      hstrule43();
+      rule();
+      wito({"X axis index setting"});
+      rule();
+      wito({"histogram nb            :", fint(ihisto, 3)});
+      wito({"Current nb of histograms:", fint(blkhst8.nhst0, 3)});
+      wito({"Maximum nb of histograms:", fint(mhst0, 3)});
+      rule();
+      wito({"Maximum number of X axis:", fint(mxhst0, 3)});
+      wito({"Current X axis index    :", fint(blkhst8.ixhst0(ihisto), 3)});
+      wito({"New     X axis index    :", fint(ixaxis, 3)});
+      rule();
     };
     hstvaluemenu(id, body, "Choose new X axis index ...100", "X axis index", ixaxis, 1, mxhst0);
   }

@@ -2,12 +2,14 @@
 #include "histo/shstyext.h"
 
 #include "general/console.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 
 namespace qel {
 namespace {
-constexpr hstid id{"shstyext", " 7.6", "03-09-2009"};
+constexpr procid id{"shstyext", " 7.6", "03-09-2009"};
 }
 
 void shstyext(float& ymin, float& ymax, int& ihisto, int intera) {
@@ -21,25 +23,25 @@ void shstyext(float& ymin, float& ymax, int& ihisto, int intera) {
     ymin = h.yminhst0(ihisto);
     ymax = h.ymaxhst0(ihisto);
   }
-  if (hsteven(mode)) {
+  if (showsmenu(mode)) {
     for (;;) {
       submenuhead(id);
-      if (hstlevel2()) {
-        hstrule43();
-        hstline({"Y axis min-max setting"});
-        hstrule43();
+      if (level2()) {
+        rule();
+        wito({"Y axis min-max setting"});
+        rule();
         hstymenutop(ihisto);
-        hstline({"current mode              :", hsti8(h.modehst0(ihisto))});
-        hstline({"current min               :", hsti8(h.minihst0(ihisto))});
-        hstline({"current number of data    :", hsti8(h.ntothst0(ihisto))});
-        hstrule43();
+        wito({"current mode              :", fint(h.modehst0(ihisto), 8)});
+        wito({"current min               :", fint(h.minihst0(ihisto), 8)});
+        wito({"current number of data    :", fint(h.ntothst0(ihisto), 8)});
+        rule();
         hstyeditlines(ymin, ymax);
-        hstrule43();
-        hstline({"EXIT .........................99"});
+        rule();
+        wito({"EXIT .........................99"});
         menutail();
       }
-      const int irep = hstchoice();
-      if (irep == 99) break;
+      const int irep = yourchoice();
+      if (irep == code_exit) break;
       hstyeditanswer(irep, ymin, ymax);
     }
   }

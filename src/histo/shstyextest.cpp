@@ -5,20 +5,21 @@
 #include <cmath>
 
 #include "general/console.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 
 namespace qel {
 namespace {
-constexpr hstid id{"shstyextest", " 5.5", "03-09-2009"};
+constexpr procid id{"shstyextest", " 5.5", "03-09-2009"};
 
 // A sum that is not a number (a negative count, a coefficient that is not a
 // number) gives 0; one beyond the integer range saturates.
 float estimate(int ndata, int nbin, float coef) {
   const float n = static_cast<float>(ndata);
   const float sum = n / static_cast<float>(nbin) + coef * std::sqrt(n);
-  return static_cast<float>(hstsatint(sum + 0.001f));
+  return static_cast<float>(satint(sum + 0.001f));
 }
 
 }  // namespace
@@ -31,30 +32,30 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihisto, 
   const int ix = h.ixhst0(ihisto);
   ymin = 0.0f;
   ymax = estimate(ndata, h.nbinhst0(ix), coef);
-  if (hsteven(mode)) {
+  if (showsmenu(mode)) {
     for (;;) {
       submenuhead(id);
-      if (hstlevel2()) {
-        hstrule43();
-        hstline({"Y axis min-max estimation"});
-        hstline({"ymin = 0"});
-        hstline({"ymax = Ndata/Ninterval + coef * sqrt(Ndata)"});
-        hstrule43();
+      if (level2()) {
+        rule();
+        wito({"Y axis min-max estimation"});
+        wito({"ymin = 0"});
+        wito({"ymax = Ndata/Ninterval + coef * sqrt(Ndata)"});
+        rule();
         hstymenutop(ihisto);
-        hstline({"current mode              :", hsti8(h.modehst0(ihisto))});
-        hstline({"current number of data    :", hsti8(h.ntothst0(ihisto))});
-        hstline({"estimated total nb of data:", hsti8(ndata)});
-        hstrule43();
+        wito({"current mode              :", fint(h.modehst0(ihisto), 8)});
+        wito({"current number of data    :", fint(h.ntothst0(ihisto), 8)});
+        wito({"estimated total nb of data:", fint(ndata, 8)});
+        rule();
         hstyeditlines(ymin, ymax);
-        hstline({"coef.........................300", hstf12(coef)});
-        hstrule43();
-        hstline({"EXIT .........................99"});
+        wito({"coef.........................300", freal(coef, 12, 3)});
+        rule();
+        wito({"EXIT .........................99"});
         menutail();
       }
-      const int irep = hstchoice();
-      if (irep == 99) break;
+      const int irep = yourchoice();
+      if (irep == code_exit) break;
       if (!hstyeditanswer(irep, ymin, ymax) && irep == 300) {
-        inrealdef(coef, "coef of sqrt(N)", coef);
+        askreal(coef, "coef of sqrt(N)");
         ymax = estimate(ndata, h.nbinhst0(ix), coef);
       }
     }

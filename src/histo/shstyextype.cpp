@@ -1,6 +1,7 @@
 // Y extrema rule of a histogram.
 #include "histo/shstyextype.h"
 
+#include "general/dialog.h"
 #include "histo/hstintset.h"
 
 namespace qel {
@@ -8,7 +9,7 @@ namespace {
 
 bool valid(int v) { return v >= 0 && v <= 3; }
 
-void outside(int, bool) { hstline({"outside [", hsti3(0), ",", hsti3(3), "]"}); }
+void outside(int, bool) { wito({"outside [", fint(0, 3), ",", fint(3, 3), "]"}); }
 
 constexpr std::string_view choices[] = {
     "ymin & ymax = last set ........0",
