@@ -6,6 +6,7 @@
 
 #include "general/boxes.h"
 #include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstbox.h"
 #include "histo/hstmsg.h"
@@ -57,7 +58,7 @@ hstboxargs hstxyboxargs(int ih, int ytick, int nysub) {
   const float xmin = h.xbndhst0(1, ix), xmax = h.xbndhst0(nbin + 1, ix);
   const float ymin = h.yminhst0(ih), ymax = h.ymaxhst0(ih);
   float size = 0.0f;
-  stextsize(size, 3);
+  stextsize(size, mode_stored);
   hstboxargs a{};
   a.ux1 = xmin; a.ux2 = xmax; a.uy1 = ymin; a.uy2 = ymax;
   a.wx1 = xmin; a.wx2 = xmax;
@@ -133,10 +134,10 @@ void roseframe(int ih, int ytick) {
   // Labels at fixed places, the text angle and alignment kept.
   float angle0 = 0.0f;
   int just0 = 0;
-  stextangle(angle0, 3);
-  stextalign(just0, 3);
+  stextangle(angle0, mode_stored);
+  stextalign(just0, mode_stored);
   float zero = 0.0f;
-  stextangle(zero, 1);
+  stextangle(zero, mode_caller);
   hstptnp(mlabelhst0);
   auto& c = cc2dbuff;
   for (int l = 1; l <= mlabelhst0; ++l) {
@@ -148,11 +149,11 @@ void roseframe(int ih, int ytick) {
     if (!h.onlabelhst0(l, ih)) continue;
     const roselabel& p = roselabels[l - 1];
     int just = p.just;
-    stextalign(just, 1);
+    stextalign(just, mode_caller);
     ustext2(c.xp(l), c.yp(l), h.labelhst0(l, ih).view().substr(0, p.nchar));
   }
-  stextangle(angle0, 1);
-  stextalign(just0, 1);
+  stextangle(angle0, mode_caller);
+  stextalign(just0, mode_caller);
 }
 
 }  // namespace

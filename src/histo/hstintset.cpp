@@ -21,21 +21,21 @@ void badvalue(const hstintsetting& s, int v, bool answer) {
 
 }  // namespace
 
-void hstintset(const hstintsetting& s, int& value, int ihisto, int inter) {
+void hstintset(const hstintsetting& s, int& value, int ihisto, int intera) {
   if (!hstnbok(ihisto)) {
     hstnbreport(s.menu.id, hstnborder::nbcurmax, ihisto, "==> NO ACTION");
     return;
   }
   farr<int, mhst0>& stored = blkhst8.*s.field;
-  if (inter == 4 || inter == 5) {
+  if (loadsdefaults(intera)) {
     value = s.def;
-  } else if (inter == 2 || inter == 3) {
+  } else if (takesstored(intera)) {
     value = stored(ihisto);
   } else if (!s.valid(value)) {
     badvalue(s, value, false);
     value = s.def;
   }
-  if (showsmenu(inter)) {
+  if (showsmenu(intera)) {
     for (;;) {
       const int irep = hstsetmenuask(s.menu, ihisto, stored(ihisto), value, s.choices);
       if (irep == code_exit) break;

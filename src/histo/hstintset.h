@@ -25,6 +25,6 @@ struct hstintsetting {
 
 // Steps: bad histogram number (error box, nothing changes); value by mode;
 // the menu in an even mode; the value stored in every mode.
-void hstintset(const hstintsetting& s, int& value, int ihisto, int inter);
+void hstintset(const hstintsetting& s, int& value, int ihisto, int intera);
 
 }  // namespace qel

@@ -35,19 +35,19 @@ void hstnbreport(const procid& id, hstnborder o, int ihisto, std::string_view la
   errortail00();
 }
 
-void hstnbfallback(const procid& id, int& ihisto, int& mode, bool withxind) {
+void hstnbfallback(const procid& id, int& ihisto, int& intera, bool withxind) {
   errorhead(id);
   hstnblines(hstnborder::nbcurmax, ihisto);
   int nb = blkhst8.nhst0 + 1;
-  shstnb(nb, 0);
+  shstnb(nb, mode_caller_menu);
   ihisto = blkhst8.nhst0;
   if (withxind) {
     int ix = ihisto, ih = ihisto;
-    shstxind(ix, ih, 0);
+    shstxind(ix, ih, mode_caller_menu);
   }
   wito({"==> RESET histogram nb =", fint(ihisto, 3)});
   errortail00();
-  if (!showsmenu(mode)) mode -= 1;
+  intera = withmenu(intera);
 }
 
 void hstswitchcheck(const procid& id, int& imodifa, int ihisto) {

@@ -30,9 +30,9 @@ void hstnbreport(const procid& id, hstnborder o, int ihisto, std::string_view la
 // Bad histogram number of the X-axis, bins and Y-extent set-ups: the error
 // box offers one more histogram through the number-of-histograms menu, the
 // histogram number becomes the number in use after it (with `withxind`, its
-// X-axis index is offered in the X-axis index menu too), and an odd mode
-// falls back to the even mode below it.
-void hstnbfallback(const procid& id, int& ihisto, int& mode, bool withxind);
+// X-axis index is offered in the X-axis index menu too), and the mode
+// intera falls back to its menu.
+void hstnbfallback(const procid& id, int& ihisto, int& intera, bool withxind);
 
 // Test of the modification switch of the histogram menus (0 to 3): outside,
 // an error box (naming histogram ihisto when it is not 0) and the switch set

@@ -3,6 +3,7 @@
 
 #include "general/boxes.h"
 #include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstbox.h"
 #include "histo/hstmsg.h"
@@ -31,7 +32,7 @@ float hstpolarangle(int t, float a) {
 
 void hstptnp(int npa) {
   int n = npa;
-  scptnp(n, 1);
+  scptnp(n, mode_caller);
 }
 
 void hstdrawcurve(const hstorient& o, int n, bool polygon) {

@@ -5,6 +5,7 @@
 
 #include "general/boxes.h"
 #include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstbox.h"
 #include "histo/hstmsg.h"
@@ -137,7 +138,7 @@ void hstvalplt(int& ihisto) {
     warninghead(id);
     wito({"Plot type =", fint(h.ipltypehst0(ihisto), 3)});
     wito({"is outside [", fint(1, 3), ",", fint(9, 3), "]"});
-    shstplotype(i1, ihisto, 5);
+    shstplotype(i1, ihisto, mode_defaults);
     wito({"==> RESET plot type =", fint(h.ipltypehst0(ihisto), 3)});
     warningtail00();
   }
@@ -147,7 +148,7 @@ void hstvalplt(int& ihisto) {
     warninghead(id);
     wito({"Plot style =", fint(h.iplstylehst0(ihisto), 3)});
     wito({"is outside [", fint(0, 3), ",", fint(1, 3), "]U[", fint(10, 3), ",", fint(12, 3), "]"});
-    shstplotstyle(i1, ihisto, 5);
+    shstplotstyle(i1, ihisto, mode_defaults);
     wito({"==> RESET plot style =", fint(h.iplstylehst0(ihisto), 3)});
     warningtail00();
   }
@@ -155,8 +156,8 @@ void hstvalplt(int& ihisto) {
   const bool filled = istyle >= 10;
   int isavecolor = 0;
   if (filled) {
-    sfillcolor(isavecolor, 3);
-    sfillcolor(h.iplflcolhst0(ihisto), 1);
+    sfillcolor(isavecolor, mode_stored);
+    sfillcolor(h.iplflcolhst0(ihisto), mode_caller);
   }
   const int nbin = h.nbinhst0(ix);
   switch (istyle) {
@@ -166,7 +167,7 @@ void hstvalplt(int& ihisto) {
     case 11: perbin(o, ihisto, ix, nbin); break;
     default: perdatum(o, itype, ihisto, ix, nbin); break;
   }
-  if (filled) sfillcolor(isavecolor, 1);
+  if (filled) sfillcolor(isavecolor, mode_caller);
 }
 
 }  // namespace qel

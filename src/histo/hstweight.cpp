@@ -9,6 +9,7 @@
 
 #include "general/boxes.h"
 #include "general/dialog.h"
+#include "general/mode.h"
 #include "histo/blkhst8.h"
 #include "histo/hstclear.h"
 #include "histo/hstmsg.h"
@@ -159,11 +160,11 @@ void hstweight(int ihwght, int ihinit, int iweightype) {
   h.itypehst0(ihwght) = plunge ? hstplungeweighted : hstdipweighted;
   ftext<35> label(plunge ? "Plunge weighted N" : "Dip weighted N");
   int ion = 1, ilab = 8;
-  shstlabel(label, ion, ilab, ihwght, 1);
+  shstlabel(label, ion, ilab, ihwght, mode_caller);
   ilab = 5;
-  shstlabel(label, ion, ilab, ihinit, 3);
+  shstlabel(label, ion, ilab, ihinit, mode_stored);
   ilab = 5;
-  shstlabel(label, ion, ilab, ihwght, 1);
+  shstlabel(label, ion, ilab, ihwght, mode_caller);
 }
 
 }  // namespace qel

@@ -142,7 +142,7 @@ void menu(int iout1, int& ihisto1, int& ihisto2) {
       case code_exit: return;
       case 10: {
         int imod = 0;
-        shstall(imod, 2);
+        shstall(imod, mode_stored_menu);
         break;
       }
       case 11:

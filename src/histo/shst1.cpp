@@ -35,48 +35,48 @@ int servedfrom(int code) {
 }
 bool served(int code, int imodifa) { return imodifa >= servedfrom(code) && imodifa <= hstimodifmax; }
 
-// Opens the set-up procedure of one setting, in mode `mode`.
-void opensetting(int code, int ihisto, int mode) {
+// Opens the set-up procedure of one setting, in mode intera.
+void opensetting(int code, int ihisto, int intera) {
   const auto& h = blkhst8;
   int ih = ihisto;
   if (code == 100) {
     int ix = h.ixhst0(ih);
-    shstxind(ix, ih, mode);
+    shstxind(ix, ih, intera);
   } else if (code == 110) {
     const int ix = h.ixhst0(ih);
     float xmin = h.xbndhst0(1, ix), xmax = h.xbndhst0(h.nbinhst0(ix) + 1, ix);
     int nbin = h.nbinhst0(ix), ntic = h.nxtichst0(ix), nlab = h.nxlabhst0(ix);
     ftext<lnlabelhst0> xlab = h.labelhst0(5, ih);
-    shstxbin2(xmin, xmax, nbin, ntic, nlab, xlab, ih, mode);
+    shstxbin2(xmin, xmax, nbin, ntic, nlab, xlab, ih, intera);
   } else if (code == 200) {
     int rule = h.nyextyphst0(ih);
-    shstyextype(rule, ih, mode);
+    shstyextype(rule, ih, intera);
   } else if (code == 220) {
     float ymin = h.yminhst0(ih), ymax = h.ymaxhst0(ih);
-    shstyext(ymin, ymax, ih, mode);
+    shstyext(ymin, ymax, ih, intera);
   } else if (code == 300) {
     int itype = h.ipltypehst0(ih);
-    shstplotype(itype, ih, mode);
+    shstplotype(itype, ih, intera);
   } else if (code == 310) {
     int istyle = h.iplstylehst0(ih);
-    shstplotstyle(istyle, ih, mode);
+    shstplotstyle(istyle, ih, intera);
   } else if (code == 320) {
     int icol = h.iplflcolhst0(ih);
-    shstfillcolor(icol, ih, mode);
+    shstfillcolor(icol, ih, intera);
   } else {
     int ilab = code == 210 ? 8 : code - labelcode0;
     ftext<lnlabelhst0> lab = h.labelhst0(ilab, ih);
     int ion = h.onlabelhst0(ilab, ih) ? 1 : 0;
-    shstlabel(lab, ion, ilab, ih, mode);
+    shstlabel(lab, ion, ilab, ih, intera);
   }
 }
 
 // Modes 4 and 5: every setting back to its default, in this order.
-void initialise(int ihisto, int mode) {
+void initialise(int ihisto, int intera) {
   submenuhead(id);
   wito({"INITIALISING HISTOGRAM NB:", fint(ihisto, 3)});
-  for (int code : {100, 110, 200, 220, 300, 310, 320}) opensetting(code, ihisto, mode);
-  for (int l = 1; l <= mlabelhst0; ++l) opensetting(labelcode0 + l, ihisto, mode);
+  for (int code : {100, 110, 200, 220, 300, 310, 320}) opensetting(code, ihisto, intera);
+  for (int l = 1; l <= mlabelhst0; ++l) opensetting(labelcode0 + l, ihisto, intera);
 }
 
 // A line with its code when the switch serves it, else its ":" form.
@@ -161,7 +161,7 @@ void shst1(int ihisto, int& imodifa, int intera) {
     return;
   }
   hstswitchcheck(id, imodifa, ihisto);
-  if (intera == 4 || intera == 5) initialise(ihisto, intera);
+  if (loadsdefaults(intera)) initialise(ihisto, intera);
   if (!showsmenu(intera)) return;
   for (;;) {
     submenuhead(id);
@@ -171,7 +171,7 @@ void shst1(int ihisto, int& imodifa, int intera) {
     }
     const int irep = yourchoice();
     if (irep == code_exit) return;
-    if (served(irep, imodifa)) opensetting(irep, ihisto, 2);
+    if (served(irep, imodifa)) opensetting(irep, ihisto, mode_stored_menu);
   }
 }
 

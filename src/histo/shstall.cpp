@@ -15,11 +15,11 @@ namespace qel {
 namespace {
 constexpr procid id{"shstall", " 7.0", "03-09-2009"};
 
-void loaddefaults(int mode) {
+void loaddefaults(int intera) {
   submenuhead(id);
   wito({"HISTOGRAMS INITIALIZATION"});
   int nb = 0;
-  shstnb(nb, mode);
+  shstnb(nb, intera);
   auto& h = blkhst8;
   for (int i = 1; i <= mhst0; ++i) {
     h.itypehst0(i) = hstdefined;
@@ -51,10 +51,10 @@ void loaddefaults(int mode) {
 }  // namespace
 
 void shstall(int& imodifa, int intera) {
-  if (intera == 4 || intera == 5) loaddefaults(intera);
+  if (loadsdefaults(intera)) loaddefaults(intera);
   hstswitchcheck(id, imodifa, 0);
   if (!showsmenu(intera)) return;
-  shstallmenu(imodifa, intera == 4 ? 4 : 2);
+  shstallmenu(imodifa, loadsdefaults(intera) ? mode_defaults_menu : mode_stored_menu);
 }
 
 }  // namespace qel

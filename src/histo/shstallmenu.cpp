@@ -39,7 +39,7 @@ void body(int imodifa) {
 
 }  // namespace
 
-void shstallmenu(int& imodifa, int inter) {
+void shstallmenu(int& imodifa, int intera) {
   for (;;) {
     submenuhead(id);
     if (level2()) {
@@ -50,9 +50,9 @@ void shstallmenu(int& imodifa, int inter) {
     if (irep == code_exit) return;
     if (irep == 100 && imodifa == hstimodifmax) {
       int nb = blkhst8.nhst0;
-      shstnb(nb, inter);
+      shstnb(nb, intera);
     } else if (hstnbok(irep)) {
-      shst1(irep, imodifa, inter);
+      shst1(irep, imodifa, intera);
     }
   }
 }

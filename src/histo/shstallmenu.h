@@ -4,8 +4,8 @@
 
 namespace qel {
 
-// imodifa in/out: the modification switch 0 to 3; inter: the sub-mode of the
+// imodifa in/out: the modification switch 0 to 3; intera: the mode of the
 // procedures it opens (4 while the store loads its defaults in mode 4, else 2).
-void shstallmenu(int& imodifa, int inter);
+void shstallmenu(int& imodifa, int intera);
 
 }  // namespace qel

@@ -20,7 +20,7 @@ constexpr std::string_view choices[] = {"Change new fill color .......100"};
 
 }  // namespace
 
-void shstfillcolor(int& ihfillcolora, int ihisto, int inter) {
+void shstfillcolor(int& ihfillcolora, int ihisto, int intera) {
   const procid& id = menu.id;
   if (!hstnbok(ihisto)) {
     hstnbreport(id, hstnborder::nbcurmax, ihisto, "==> NO ACTION");
@@ -28,16 +28,16 @@ void shstfillcolor(int& ihfillcolora, int ihisto, int inter) {
   }
   auto& h = blkhst8;
   int saved = 0;
-  sfillcolor(saved, 3);
-  if (inter == 4 || inter == 5) ihfillcolora = 8;
-  else if (inter == 2 || inter == 3) ihfillcolora = h.iplflcolhst0(ihisto);
-  sfillcolor(ihfillcolora, 1);
-  if (showsmenu(inter)) {
+  sfillcolor(saved, mode_stored);
+  if (loadsdefaults(intera)) ihfillcolora = 8;
+  else if (takesstored(intera)) ihfillcolora = h.iplflcolhst0(ihisto);
+  sfillcolor(ihfillcolora, mode_caller);
+  if (showsmenu(intera)) {
     for (;;) {
       const int irep = hstsetmenuask(menu, ihisto, h.iplflcolhst0(ihisto), ihfillcolora, choices);
       if (irep == code_exit) break;
       if (irep == 100) {
-        sfillcolor(ihfillcolora, 0);
+        sfillcolor(ihfillcolora, mode_caller_menu);
       } else {
         warninghead(id);
         wito({"Unexpected answer ==> NO ACTION"});
@@ -46,7 +46,7 @@ void shstfillcolor(int& ihfillcolora, int ihisto, int inter) {
     }
   }
   h.iplflcolhst0(ihisto) = ihfillcolora;
-  sfillcolor(saved, 1);
+  sfillcolor(saved, mode_caller);
 }
 
 }  // namespace qel

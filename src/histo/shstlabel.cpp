@@ -59,7 +59,6 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
     return;
   }
   auto& h = blkhst8;
-  int mode = intera;
   if (ilab < 1 || ilab > mlabelhst0) {
     errorhead(id);
     wito({"histogram nb =", fint(ihisto, 3)});
@@ -68,12 +67,12 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
     ilab = 6;
     wito({"==> label number reset to =", fint(ilab, 3)});
     errortail00();
-    mode = 2;
+    intera = mode_stored_menu;
   }
-  if (mode == 2 || mode == 3) {
+  if (takesstored(intera)) {
     labela.assign(h.labelhst0(ilab, ihisto).view());
     ion = h.onlabelhst0(ilab, ihisto) ? 1 : 0;
-  } else if (mode == 4 || mode == 5) {
+  } else if (loadsdefaults(intera)) {
     submenuhead(id);
     wito({"INITIALIZING HISTOGRAM FRAME: label"});
     labela.assign(defaults[ilab - 1].text);
@@ -87,9 +86,9 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
     ion = 0;
     wito({"==>reset to =", fint(ion, 3)});
     errortail00();
-    mode = 2;
+    intera = mode_stored_menu;
   }
-  if (showsmenu(mode)) {
+  if (showsmenu(intera)) {
     for (;;) {
       showmenu(labela, ion, ilab, ihisto);
       const int irep = yourchoice();

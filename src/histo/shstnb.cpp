@@ -14,12 +14,11 @@ constexpr procid id{"shstnb", " 4.1", "03-09-2009"};
 }
 
 void shstnb(int& nbhistoa, int intera) {
-  int mode = intera;
-  if (mode == 4 || mode == 5) {
+  if (loadsdefaults(intera)) {
     submenuhead(id);
     nbhistoa = 0;
     wito({"INITIALISING NB OF HISTOGRAMS TO:", fint(0, 3)});
-  } else if (mode == 2 || mode == 3) {
+  } else if (takesstored(intera)) {
     nbhistoa = blkhst8.nhst0;
   } else if (nbhistoa < 0 || nbhistoa > mhst0) {
     errorhead(id);
@@ -28,9 +27,9 @@ void shstnb(int& nbhistoa, int intera) {
     nbhistoa = mhst0;
     wito({"==> RESET nb of histogram to max=", fint(mhst0, 3)});
     errortail00();
-    if (!showsmenu(mode)) mode -= 1;
+    intera = withmenu(intera);
   }
-  if (showsmenu(mode)) {
+  if (showsmenu(intera)) {
     auto body = [&nbhistoa] {
       rule();
       wito({"Setting number of histograms"});

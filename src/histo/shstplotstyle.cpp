@@ -40,8 +40,8 @@ const hstintsetting setting{
 
 }  // namespace
 
-void shstplotstyle(int& ihplotstylea, int ihisto, int inter) {
-  hstintset(setting, ihplotstylea, ihisto, inter);
+void shstplotstyle(int& ihplotstylea, int ihisto, int intera) {
+  hstintset(setting, ihplotstylea, ihisto, intera);
 }
 
 }  // namespace qel

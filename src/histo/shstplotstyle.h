@@ -5,7 +5,7 @@
 namespace qel {
 
 // ihplotstylea in/out: the plot style (default 11); ihisto: the histogram
-// number; inter: the mode. Stored on return (not after a bad number).
-void shstplotstyle(int& ihplotstylea, int ihisto, int inter);
+// number; intera: the mode. Stored on return (not after a bad number).
+void shstplotstyle(int& ihplotstylea, int ihisto, int intera);
 
 }  // namespace qel

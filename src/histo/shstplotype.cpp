@@ -46,8 +46,8 @@ const hstintsetting setting{
 
 }  // namespace
 
-void shstplotype(int& ihplottypea, int ihisto, int inter) {
-  hstintset(setting, ihplottypea, ihisto, inter);
+void shstplotype(int& ihplottypea, int ihisto, int intera) {
+  hstintset(setting, ihplottypea, ihisto, intera);
 }
 
 }  // namespace qel

@@ -5,7 +5,7 @@
 namespace qel {
 
 // ihplottypea in/out: the plot type (default 1); ihisto: the histogram
-// number; inter: the mode. Stored on return (not after a bad number).
-void shstplotype(int& ihplottypea, int ihisto, int inter);
+// number; intera: the mode. Stored on return (not after a bad number).
+void shstplotype(int& ihplottypea, int ihisto, int intera);
 
 }  // namespace qel

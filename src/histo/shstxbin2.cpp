@@ -31,9 +31,9 @@ bool rangeok(float xmin, float xmax) {
   return xmin < xmax && std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(xmax - xmin);
 }
 
-// The tests of the bin count, the range and the ticks; an odd mode falls
-// back to the even one after the first two. Returns the bin width.
-float checkaxis(xaxis& a, int& mode) {
+// The tests of the bin count, the range and the ticks; after the first two
+// the mode falls back to its menu. Returns the bin width.
+float checkaxis(xaxis& a, int& intera) {
   if (a.nxbin < 1 || a.nxbin > mbinhst0) {
     errorhead(id);
     wito({"nb of intervals =", fint(a.nxbin, 3)});
@@ -41,7 +41,7 @@ float checkaxis(xaxis& a, int& mode) {
     a.nxbin = mbinhst0;
     wito({"==> RESET nb of intervals to max =", fint(mbinhst0, 3)});
     errortail00();
-    if (!showsmenu(mode)) mode -= 1;
+    intera = withmenu(intera);
   }
   if (!rangeok(a.xmin, a.xmax)) {
     errorhead(id);
@@ -54,7 +54,7 @@ float checkaxis(xaxis& a, int& mode) {
     wito({"xmin =", freal(a.xmin, 12, 3)});
     wito({"xmax =", freal(a.xmax, 12, 3)});
     errortail00();
-    if (!showsmenu(mode)) mode -= 1;
+    intera = withmenu(intera);
   }
   if (a.nxbiti < 1 || a.nxbiti > a.nxbin) {
     warninghead(id);
@@ -135,9 +135,8 @@ void store(const xaxis& a, textref xlabel, int ihisto) {
 
 void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab, textref xlabel,
                int& ihisto, int intera) {
-  int mode = intera;
-  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, mode, true);
-  if (mode == 4 || mode == 5) {
+  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, intera, true);
+  if (loadsdefaults(intera)) {
     submenuhead(id);
     wito({"INITIALISING X AXIS OF HISTOGRAM NB:", fint(ihisto, 3)});
     xmin = 0.0f;
@@ -146,7 +145,7 @@ void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab,
     nxbiti = 5;
     nxintlab = 1;
     xlabel.assign("X-undefined");
-  } else if (mode == 2 || mode == 3) {
+  } else if (takesstored(intera)) {
     const int ix = blkhst8.ixhst0(ihisto);
     nxbin = blkhst8.nbinhst0(ix);
     xmin = blkhst8.xbndhst0(1, ix);
@@ -156,9 +155,8 @@ void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab,
     xlabel.assign(blkhst8.labelhst0(5, ihisto).view());
   }
   xaxis a{xmin, xmax, nxbin, nxbiti, nxintlab};
-  float width = checkaxis(a, mode);
-  if (showsmenu(mode)) {
-    int menumode = 0;   // the tests inside the menu never leave it
+  float width = checkaxis(a, intera);
+  if (showsmenu(intera)) {
     for (;;) {
       showmenu(a, xlabel, ihisto, width);
       const int irep = yourchoice();
@@ -177,7 +175,7 @@ void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab,
         case 500: askwidth(a, width); break;
         default: break;
       }
-      width = checkaxis(a, menumode);
+      width = checkaxis(a, intera);   // the mode has its menu: it stays
     }
   }
   store(a, xlabel, ihisto);

@@ -16,8 +16,7 @@ constexpr procid id{"shstxind", " 1.1", "03-09-2009"};
 }
 
 void shstxind(int& ixaxis, int& ihisto, int intera) {
-  int mode = intera;
-  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, mode, false);
+  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, intera, false);
   if (ixaxis < 1 || ixaxis > mxhst0) {
     errorhead(id);
     wito({"histogram nb =", fint(ihisto, 3)});
@@ -29,16 +28,16 @@ void shstxind(int& ixaxis, int& ihisto, int intera) {
     ixaxis = std::min(ihisto, mxhst0);
     wito({"==> RESET axis nb =", fint(ixaxis, 3)});
     errortail00();
-    if (!showsmenu(mode)) mode -= 1;
+    intera = withmenu(intera);
   }
-  if (mode == 4 || mode == 5) {
+  if (loadsdefaults(intera)) {
     submenuhead(id);
     wito({"INITIALISING X AXIS INDEX OF HISTOGRAM NB:", fint(ihisto, 3)});
     ixaxis = std::min(ihisto, mxhst0);
-  } else if (mode == 2 || mode == 3) {
+  } else if (takesstored(intera)) {
     ixaxis = blkhst8.ixhst0(ihisto);
   }
-  if (showsmenu(mode)) {
+  if (showsmenu(intera)) {
     auto body = [&ixaxis, ihisto] {
       rule();
       wito({"X axis index setting"});

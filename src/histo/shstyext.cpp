@@ -13,17 +13,16 @@ constexpr procid id{"shstyext", " 7.6", "03-09-2009"};
 }
 
 void shstyext(float& ymin, float& ymax, int& ihisto, int intera) {
-  int mode = intera;
-  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, mode, false);
+  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, intera, false);
   auto& h = blkhst8;
-  if (mode == 4 || mode == 5) {
+  if (loadsdefaults(intera)) {
     ymin = 0.0f;
     ymax = 10.0f;
-  } else if (mode == 2 || mode == 3) {
+  } else if (takesstored(intera)) {
     ymin = h.yminhst0(ihisto);
     ymax = h.ymaxhst0(ihisto);
   }
-  if (showsmenu(mode)) {
+  if (showsmenu(intera)) {
     for (;;) {
       submenuhead(id);
       if (level2()) {

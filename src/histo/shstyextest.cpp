@@ -25,14 +25,13 @@ float estimate(int ndata, int nbin, float coef) {
 }  // namespace
 
 void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihisto, int intera) {
-  int mode = intera;
-  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, mode, false);
+  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, intera, false);
   auto& h = blkhst8;
-  if (mode == 4 || mode == 5) coef = 0.5f;
+  if (loadsdefaults(intera)) coef = 0.5f;
   const int ix = h.ixhst0(ihisto);
   ymin = 0.0f;
   ymax = estimate(ndata, h.nbinhst0(ix), coef);
-  if (showsmenu(mode)) {
+  if (showsmenu(intera)) {
     for (;;) {
       submenuhead(id);
       if (level2()) {

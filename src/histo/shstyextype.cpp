@@ -34,8 +34,8 @@ const hstintsetting setting{
 
 }  // namespace
 
-void shstyextype(int& ihymaxtypea, int ihisto, int inter) {
-  hstintset(setting, ihymaxtypea, ihisto, inter);
+void shstyextype(int& ihymaxtypea, int ihisto, int intera) {
+  hstintset(setting, ihymaxtypea, ihisto, intera);
 }
 
 }  // namespace qel

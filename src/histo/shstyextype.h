@@ -5,7 +5,7 @@
 namespace qel {
 
 // ihymaxtypea in/out: the rule (default 0); ihisto: the histogram number;
-// inter: the mode. Stored on return (not after a bad number).
-void shstyextype(int& ihymaxtypea, int ihisto, int inter);
+// intera: the mode. Stored on return (not after a bad number).
+void shstyextype(int& ihymaxtypea, int ihisto, int intera);
 
 }  // namespace qel
