@@ -9,13 +9,13 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"ghstsize", " 3.4", "03-09-2009"};
+constexpr procid id_ghstsize{"ghstsize", " 3.4", "03-09-2009"};
 }
 
 void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihisto) {
   auto& h = blkhst8;
   if (!hstnbok(ihisto)) {
-    errorhead(id);
+    errorhead(id_ghstsize);
     hstnblines(hstnborder::maxcurnb, ihisto);
     ihisto = h.nhst0;
     wito({"==> RESET histogram nb =", fint(ihisto, 3)});

@@ -10,7 +10,7 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"hstadd", " 4.3", "03-09-2009"};
+constexpr procid id_hstadd{"hstadd", " 4.3", "03-09-2009"};
 constexpr float eps1 = 1e-5f;   // rejection margin
 constexpr float eps2 = 2e-6f;   // warning margin
 
@@ -19,8 +19,8 @@ enum class endbox { lowreject, lowwarn, highwarn, highreject };
 void report(endbox b, int ihisto, float bound, float v) {
   const bool reject = b == endbox::lowreject || b == endbox::highreject;
   const bool low = b == endbox::lowreject || b == endbox::lowwarn;
-  if (reject) errorhead(id);
-  else warninghead(id);
+  if (reject) errorhead(id_hstadd);
+  else warninghead(id_hstadd);
   switch (b) {
     case endbox::lowreject: wito({"VALUE BELOW LOWEST HISTOGRAM BIN"}); break;
     case endbox::lowwarn: wito({"Value below lowest histogram bin"}); break;
@@ -47,7 +47,7 @@ void report(endbox b, int ihisto, float bound, float v) {
 
 void hstadd(const float* vx, int nvx, int ihisto) {
   if (!hstnbok(ihisto)) {
-    hstnbreport(id, hstnborder::maxcurnb, ihisto, "==> EXITING WITHOUT ACTION");
+    hstnbreport(id_hstadd, hstnborder::maxcurnb, ihisto, "==> EXITING WITHOUT ACTION");
     return;
   }
   auto& h = blkhst8;

@@ -6,12 +6,12 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"hstclear", " 4.2", "03-09-2009"};
+constexpr procid id_hstclear{"hstclear", " 4.2", "03-09-2009"};
 }
 
 void hstclear(int ihisto) {
   if (!hstnbok(ihisto)) {
-    hstnbreport(id, hstnborder::maxcurnb, ihisto, "==> EXITING WITHOUT ACTION");
+    hstnbreport(id_hstclear, hstnborder::maxcurnb, ihisto, "==> EXITING WITHOUT ACTION");
     return;
   }
   auto& h = blkhst8;

@@ -9,12 +9,12 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"hstcompend", " 1.2", "04-09-2009"};
+constexpr procid id_hstcompend{"hstcompend", " 1.2", "04-09-2009"};
 }
 
 void hstcompend(int ihisto) {
   if (!hstnbok(ihisto)) {
-    hstnbreport(id, hstnborder::maxcurnb, ihisto, "==> EXITING WITHOUT ACTION");
+    hstnbreport(id_hstcompend, hstnborder::maxcurnb, ihisto, "==> EXITING WITHOUT ACTION");
     return;
   }
   auto& h = blkhst8;
@@ -31,7 +31,7 @@ void hstcompend(int ihisto) {
   if (h.ntothst0(ihisto) > 0) {
     h.avghst0(ihisto) = h.sumhst0(ihisto) / static_cast<float>(h.ntothst0(ihisto));
   } else {
-    errorhead(id);
+    errorhead(id_hstcompend);
     wito({"histogram nb           =", fint(ihisto, 3)});
     wito({"nb of retained data    =", fint(h.ntothst0(ihisto), 3)});
     wito({"nb of rejected data    =", fint(h.nrejhst0(ihisto), 3)});

@@ -19,7 +19,7 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"hstfrmplt", " 6.0", "06-10-2009"};
+constexpr procid id_hstfrmplt{"hstfrmplt", " 6.0", "06-10-2009"};
 constexpr int npcircle = 90;          // points of a circle or a sector
 constexpr int nparc = npcircle - 2;   // arc points of a sector
 constexpr float fullturn = 359.9f;    // X span drawn as full circles
@@ -171,7 +171,7 @@ int hstytick(float ymin, float ymax, int& nysub) {
 }
 
 void hstfrmplt(int& ihisto) {
-  if (!hstdrawnb(id.name, id.version, id.date, ihisto)) return;
+  if (!hstdrawnb(id_hstfrmplt, ihisto)) return;
   auto& h = blkhst8;
   int nysub = 1;
   const int ytick = hstytick(h.yminhst0(ihisto), h.ymaxhst0(ihisto), nysub);
@@ -183,7 +183,7 @@ void hstfrmplt(int& ihisto) {
   } else if (itype >= 2 && itype <= 9) {
     roseframe(ihisto, ytick);
   } else {
-    warninghead(id);
+    warninghead(id_hstfrmplt);
     wito({"plot type =", fint(itype, 3)});
     wito({"is outside [", fint(1, 3), ",", fint(9, 3), "]"});
     wito({"==> NO ACTION"});

@@ -10,8 +10,7 @@ namespace qel {
 namespace {
 
 void badvalue(const hstintsetting& s, int v, bool answer) {
-  const procid& id = s.menu.id;
-  warninghead(id);
+  warninghead(s.menu.id);
   wito({s.valname, fint(v, 3)});
   s.outside(v, answer);
   if (answer) wito({"==> NO ACTION"});

@@ -45,7 +45,7 @@ void hstswitchcheck(const procid& id, int& imodifa, int ihisto);
 // colour): banner, title, histogram numbers, the stored and the edited
 // value, the choices, "SET & EXIT"; returns the answer to "your choice".
 struct hstsetmenu {
-  procid id;
+  const procid& id;   // the identity record of the procedure
   std::string_view title, current, edited;
 };
 int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,

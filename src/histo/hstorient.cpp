@@ -43,9 +43,9 @@ void hstdrawcurve(const hstorient& o, int n, bool polygon) {
   else usline(xs, ys, n);
 }
 
-bool hstdrawnb(std::string_view name, std::string_view version, std::string_view date, int& ihisto) {
+bool hstdrawnb(const procid& id, int& ihisto) {
   if (hstnbok(ihisto)) return true;
-  errorhead(name, version, date);
+  errorhead(id);
   hstnblines(hstnborder::nbcurmax, ihisto);
   ihisto = blkhst8.nhst0;
   wito({"==> RESET histogram nb =", fint(ihisto, 3)});

@@ -3,7 +3,7 @@
 // then x is negated (types 6-9), y is negated (3, 4, 6, 9) and x and y are
 // exchanged when drawn (4, 5, 8, 9).
 #pragma once
-#include <string_view>
+#include "general/console.h"
 
 namespace qel {
 
@@ -28,6 +28,6 @@ void hstdrawcurve(const hstorient& o, int n, bool polygon);
 
 // Bad histogram number of the drawing procedures: the error box, the number
 // replaced by the number in use. False when no histogram is in use at all.
-bool hstdrawnb(std::string_view name, std::string_view version, std::string_view date, int& ihisto);
+bool hstdrawnb(const procid& id, int& ihisto);
 
 }  // namespace qel

@@ -19,7 +19,7 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"hstvalplt  ", " 5.0", "06-10-2009"};
+constexpr procid id_hstvalplt{"hstvalplt  ", " 5.0", "06-10-2009"};
 constexpr int npcell = 5;   // a closed rectangle
 
 bool validstyle(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
@@ -130,12 +130,12 @@ void perdatum(const hstorient& o, int itype, int ih, int ix, int nbin) {
 }  // namespace
 
 void hstvalplt(int& ihisto) {
-  if (!hstdrawnb(id.name, id.version, id.date, ihisto)) return;
+  if (!hstdrawnb(id_hstvalplt, ihisto)) return;
   auto& h = blkhst8;
   const int ix = h.ixhst0(ihisto);
   int i1 = 0;
   if (h.ipltypehst0(ihisto) < 1 || h.ipltypehst0(ihisto) > 9) {
-    warninghead(id);
+    warninghead(id_hstvalplt);
     wito({"Plot type =", fint(h.ipltypehst0(ihisto), 3)});
     wito({"is outside [", fint(1, 3), ",", fint(9, 3), "]"});
     shstplotype(i1, ihisto, mode_defaults);
@@ -145,7 +145,7 @@ void hstvalplt(int& ihisto) {
   const int itype = h.ipltypehst0(ihisto);
   const hstorient o = hstorientof(itype);
   if (!validstyle(h.iplstylehst0(ihisto))) {
-    warninghead(id);
+    warninghead(id_hstvalplt);
     wito({"Plot style =", fint(h.iplstylehst0(ihisto), 3)});
     wito({"is outside [", fint(0, 3), ",", fint(1, 3), "]U[", fint(10, 3), ",", fint(12, 3), "]"});
     shstplotstyle(i1, ihisto, mode_defaults);

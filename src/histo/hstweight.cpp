@@ -19,10 +19,10 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"hstweight", " 3.1", "03-09-2009"};
+constexpr procid id_hstweight{"hstweight", " 3.1", "03-09-2009"};
 constexpr std::string_view exiting = "==> EXITING WITHOUT ACTION";
 
-void boxopen() { errorhead(id); }
+void boxopen() { errorhead(id_hstweight); }
 void boxclose() {
   wito({exiting});
   errortail00();

@@ -17,7 +17,7 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"hstwrite", " 2.3", "03-09-2009"};
+constexpr procid id_hstwrite{"hstwrite", " 2.3", "03-09-2009"};
 constexpr char tab = '\t';
 
 struct lister {
@@ -94,7 +94,7 @@ void listing(int iout1, int ih1, int ih2) {
 void checkrange(int& ihisto1, int& ihisto2) {
   const int n = blkhst8.nhst0;
   if (ihisto1 < 1 || ihisto1 > n) {
-    errorhead(id);
+    errorhead(id_hstwrite);
     wito({"maximum number of histograms =", fint(mhst0, 3)});
     wito({"current number of histograms =", fint(n, 3)});
     wito({"histogram init nb            =", fint(ihisto1, 3)});
@@ -104,7 +104,7 @@ void checkrange(int& ihisto1, int& ihisto2) {
     errortail00();
   }
   if (ihisto1 > ihisto2) {
-    warninghead(id);
+    warninghead(id_hstwrite);
     wito({"maximum number of histograms =", fint(mhst0, 3)});
     wito({"current number of histograms =", fint(n, 3)});
     wito({"histogram init nb            =", fint(ihisto1, 3)});
@@ -112,7 +112,7 @@ void checkrange(int& ihisto1, int& ihisto2) {
     wito({"Final < Initial ==> NO OUTPUT "});
     warningtail00();
   } else if (ihisto2 > n) {
-    errorhead(id);
+    errorhead(id_hstwrite);
     wito({"maximum number of histograms =", fint(mhst0, 3)});
     wito({"current number of histograms =", fint(n, 3)});
     wito({"histogram final nb           =", fint(ihisto2, 3)});
@@ -126,7 +126,7 @@ void checkrange(int& ihisto1, int& ihisto2) {
 void menu(int iout1, int& ihisto1, int& ihisto2) {
   int idef = 100;
   for (;;) {
-    submenuhead(id);
+    submenuhead(id_hstwrite);
     rule();
     wito({"READY TO WRITE HISTOGRAMS TO FILE"});
     wito({"Current histogram set up ..10"});

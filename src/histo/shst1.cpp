@@ -21,7 +21,7 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"shst1", " 1.2", "04-09-2009"};
+constexpr procid id_shst1{"shst1", " 1.2", "04-09-2009"};
 constexpr int labelcode0 = 330;   // codes 331 to 338 open labels 1 to 8
 
 // The lowest switch that serves a code, 4 for codes never served.
@@ -73,7 +73,7 @@ void opensetting(int code, int ihisto, int intera) {
 
 // Modes 4 and 5: every setting back to its default, in this order.
 void initialise(int ihisto, int intera) {
-  submenuhead(id);
+  submenuhead(id_shst1);
   wito({"INITIALISING HISTOGRAM NB:", fint(ihisto, 3)});
   for (int code : {100, 110, 200, 220, 300, 310, 320}) opensetting(code, ihisto, intera);
   for (int l = 1; l <= mlabelhst0; ++l) opensetting(labelcode0 + l, ihisto, intera);
@@ -157,14 +157,14 @@ void body(int ihisto, int imodifa) {
 
 void shst1(int ihisto, int& imodifa, int intera) {
   if (!hstnbok(ihisto)) {
-    hstnbreport(id, hstnborder::maxcurnbaligned, ihisto, "==> EXITING WITHOUT ACTION");
+    hstnbreport(id_shst1, hstnborder::maxcurnbaligned, ihisto, "==> EXITING WITHOUT ACTION");
     return;
   }
-  hstswitchcheck(id, imodifa, ihisto);
+  hstswitchcheck(id_shst1, imodifa, ihisto);
   if (loadsdefaults(intera)) initialise(ihisto, intera);
   if (!showsmenu(intera)) return;
   for (;;) {
-    submenuhead(id);
+    submenuhead(id_shst1);
     if (level2()) {
       body(ihisto, imodifa);
       menutail();

@@ -13,10 +13,9 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"shstall", " 7.0", "03-09-2009"};
 
 void loaddefaults(int intera) {
-  submenuhead(id);
+  submenuhead(id_shstall);
   wito({"HISTOGRAMS INITIALIZATION"});
   int nb = 0;
   shstnb(nb, intera);
@@ -52,7 +51,7 @@ void loaddefaults(int intera) {
 
 void shstall(int& imodifa, int intera) {
   if (loadsdefaults(intera)) loaddefaults(intera);
-  hstswitchcheck(id, imodifa, 0);
+  hstswitchcheck(id_shstall, imodifa, 0);
   if (!showsmenu(intera)) return;
   shstallmenu(imodifa, loadsdefaults(intera) ? mode_defaults_menu : mode_stored_menu);
 }

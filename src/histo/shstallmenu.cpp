@@ -10,11 +10,11 @@
 #include "histo/blkhst8.h"
 #include "histo/hstmsg.h"
 #include "histo/shst1.h"
+#include "histo/shstall.h"
 #include "histo/shstnb.h"
 
 namespace qel {
 namespace {
-constexpr procid id{"shstall", " 7.0", "03-09-2009"};
 
 void body(int imodifa) {
   const auto& h = blkhst8;
@@ -41,7 +41,7 @@ void body(int imodifa) {
 
 void shstallmenu(int& imodifa, int intera) {
   for (;;) {
-    submenuhead(id);
+    submenuhead(id_shstall);
     if (level2()) {
       body(imodifa);
       menutail();

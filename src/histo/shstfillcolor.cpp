@@ -11,8 +11,9 @@
 
 namespace qel {
 namespace {
+constexpr procid id_shstfillcolor{"shistofillc", " 1.4", "03-09-2009"};
 
-const hstsetmenu menu{{"shistofillc", " 1.4", "03-09-2009"},
+const hstsetmenu menu{id_shstfillcolor,
                       "Plot fill color setting",
                       "Current fill color      :",
                       "New     fill color      :"};
@@ -21,9 +22,8 @@ constexpr std::string_view choices[] = {"Change new fill color .......100"};
 }  // namespace
 
 void shstfillcolor(int& ihfillcolora, int ihisto, int intera) {
-  const procid& id = menu.id;
   if (!hstnbok(ihisto)) {
-    hstnbreport(id, hstnborder::nbcurmax, ihisto, "==> NO ACTION");
+    hstnbreport(id_shstfillcolor, hstnborder::nbcurmax, ihisto, "==> NO ACTION");
     return;
   }
   auto& h = blkhst8;
@@ -39,7 +39,7 @@ void shstfillcolor(int& ihfillcolora, int ihisto, int intera) {
       if (irep == 100) {
         sfillcolor(ihfillcolora, mode_caller_menu);
       } else {
-        warninghead(id);
+        warninghead(id_shstfillcolor);
         wito({"Unexpected answer ==> NO ACTION"});
         warningtail00();
       }

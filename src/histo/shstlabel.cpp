@@ -13,7 +13,7 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"shstlabel", " 2.1", "03-09-2009"};
+constexpr procid id_shstlabel{"shstlabel", " 2.1", "03-09-2009"};
 
 struct labeldef {
   std::string_view text;
@@ -25,7 +25,7 @@ constexpr labeldef defaults[mlabelhst0] = {
 };
 
 void showmenu(textref labela, int ion, int ilab, int ihisto) {
-  submenuhead(id);
+  submenuhead(id_shstlabel);
   if (!level2()) return;
   rule();
   wito({"HISTOGRAM LABELS SETTING"});
@@ -55,12 +55,12 @@ void showmenu(textref labela, int ion, int ilab, int ihisto) {
 
 void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
   if (!hstnbok(ihisto)) {
-    hstnbreport(id, hstnborder::curmaxnb, ihisto, "==> NO ACTION");
+    hstnbreport(id_shstlabel, hstnborder::curmaxnb, ihisto, "==> NO ACTION");
     return;
   }
   auto& h = blkhst8;
   if (ilab < 1 || ilab > mlabelhst0) {
-    errorhead(id);
+    errorhead(id_shstlabel);
     wito({"histogram nb =", fint(ihisto, 3)});
     wito({"label number =", fint(ilab, 3)});
     wito({"outside [", fint(1, 3), ",", fint(mlabelhst0, 3), "]"});
@@ -73,12 +73,12 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
     labela.assign(h.labelhst0(ilab, ihisto).view());
     ion = h.onlabelhst0(ilab, ihisto) ? 1 : 0;
   } else if (loadsdefaults(intera)) {
-    submenuhead(id);
+    submenuhead(id_shstlabel);
     wito({"INITIALIZING HISTOGRAM FRAME: label"});
     labela.assign(defaults[ilab - 1].text);
     ion = defaults[ilab - 1].on;
   } else if (ion != 0 && ion != 1) {
-    errorhead(id);
+    errorhead(id_shstlabel);
     wito({"histogram nb   =", fint(ihisto, 3)});
     wito({"label number   =", fint(ilab, 3)});
     wito({"drawing switch =", fint(ion, 3)});

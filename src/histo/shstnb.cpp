@@ -10,18 +10,18 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"shstnb", " 4.1", "03-09-2009"};
+constexpr procid id_shstnb{"shstnb", " 4.1", "03-09-2009"};
 }
 
 void shstnb(int& nbhistoa, int intera) {
   if (loadsdefaults(intera)) {
-    submenuhead(id);
+    submenuhead(id_shstnb);
     nbhistoa = 0;
     wito({"INITIALISING NB OF HISTOGRAMS TO:", fint(0, 3)});
   } else if (takesstored(intera)) {
     nbhistoa = blkhst8.nhst0;
   } else if (nbhistoa < 0 || nbhistoa > mhst0) {
-    errorhead(id);
+    errorhead(id_shstnb);
     wito({"setting nb of histogram =", fint(nbhistoa, 3)});
     wito({"maximum nb of histogram =", fint(mhst0, 3)});
     nbhistoa = mhst0;
@@ -39,7 +39,7 @@ void shstnb(int& nbhistoa, int intera) {
       wito({"New     nb of histograms:", fint(nbhistoa, 3)});
       rule();
     };
-    hstvaluemenu(id, body, "Choose nb of histograms ...100", "nb of histograms to use", nbhistoa,
+    hstvaluemenu(id_shstnb, body, "Choose nb of histograms ...100", "nb of histograms to use", nbhistoa,
                  1, mhst0);
   }
   blkhst8.nhst0 = nbhistoa;

@@ -6,6 +6,7 @@
 
 namespace qel {
 namespace {
+constexpr procid id_shstplotstyle{"shistoplost", " 2.4", "03-09-2009"};
 
 bool valid(int v) { return v == 0 || v == 1 || (v >= 10 && v <= 12); }
 
@@ -25,7 +26,7 @@ constexpr std::string_view choices[] = {
 };
 
 const hstintsetting setting{
-    {{"shistoplost", " 2.4", "03-09-2009"},
+    {id_shstplotstyle,
      "Plot style setting",
      "Current plot style      :",
      "New     plot style      :"},

@@ -6,6 +6,7 @@
 
 namespace qel {
 namespace {
+constexpr procid id_shstplotype{"shistoploty", " 4.4", "03-09-2009"};
 
 bool valid(int v) { return v >= 1 && v <= 9; }
 
@@ -31,7 +32,7 @@ constexpr std::string_view choices[] = {
 };
 
 const hstintsetting setting{
-    {{"shistoploty", " 4.4", "03-09-2009"},
+    {id_shstplotype,
      "Plot type setting",
      "Current plot type       :",
      "New     plot type       :"},

@@ -16,7 +16,7 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"shstxbin", " 7.0", "06-10-2009"};
+constexpr procid id_shstxbin2{"shstxbin", " 7.0", "06-10-2009"};
 
 struct xaxis {
   float& xmin;
@@ -35,7 +35,7 @@ bool rangeok(float xmin, float xmax) {
 // the mode falls back to its menu. Returns the bin width.
 float checkaxis(xaxis& a, int& intera) {
   if (a.nxbin < 1 || a.nxbin > mbinhst0) {
-    errorhead(id);
+    errorhead(id_shstxbin2);
     wito({"nb of intervals =", fint(a.nxbin, 3)});
     wito({"is outside [", fint(1, 3), ",", fint(mbinhst0, 3), "]"});
     a.nxbin = mbinhst0;
@@ -44,7 +44,7 @@ float checkaxis(xaxis& a, int& intera) {
     intera = withmenu(intera);
   }
   if (!rangeok(a.xmin, a.xmax)) {
-    errorhead(id);
+    errorhead(id_shstxbin2);
     wito({"xmin =", freal(a.xmin, 12, 3)});
     wito({"xmax =", freal(a.xmax, 12, 3)});
     wito({"xmin > xmax"});
@@ -57,7 +57,7 @@ float checkaxis(xaxis& a, int& intera) {
     intera = withmenu(intera);
   }
   if (a.nxbiti < 1 || a.nxbiti > a.nxbin) {
-    warninghead(id);
+    warninghead(id_shstxbin2);
     wito({"nb of intervals             =", fint(a.nxbin, 3)});
     wito({"nb of intervals within tics =", fint(a.nxbiti, 3)});
     a.nxbiti = a.nxbin;
@@ -78,7 +78,7 @@ void askwidth(xaxis& a, float width) {
   rule();
   askreal(width, "interval width");
   while (!(width > 0.0f)) {
-    errorhead(id);
+    errorhead(id_shstxbin2);
     wito({"interval width", freal(width, 12, 3)});
     wito({"REQUIRED interval size > 0"});
     wito({"==> ASK AGAIN"});
@@ -94,7 +94,7 @@ void askwidth(xaxis& a, float width) {
 }
 
 void showmenu(const xaxis& a, textref xlabel, int ihisto, float width) {
-  submenuhead(id);
+  submenuhead(id_shstxbin2);
   if (!level2()) return;
   rule();
   wito({"X axis bin setting"});
@@ -135,9 +135,9 @@ void store(const xaxis& a, textref xlabel, int ihisto) {
 
 void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab, textref xlabel,
                int& ihisto, int intera) {
-  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, intera, true);
+  if (!hstnbok(ihisto)) hstnbfallback(id_shstxbin2, ihisto, intera, true);
   if (loadsdefaults(intera)) {
-    submenuhead(id);
+    submenuhead(id_shstxbin2);
     wito({"INITIALISING X AXIS OF HISTOGRAM NB:", fint(ihisto, 3)});
     xmin = 0.0f;
     xmax = 10.0f;

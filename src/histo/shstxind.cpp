@@ -12,13 +12,13 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"shstxind", " 1.1", "03-09-2009"};
+constexpr procid id_shstxind{"shstxind", " 1.1", "03-09-2009"};
 }
 
 void shstxind(int& ixaxis, int& ihisto, int intera) {
-  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, intera, false);
+  if (!hstnbok(ihisto)) hstnbfallback(id_shstxind, ihisto, intera, false);
   if (ixaxis < 1 || ixaxis > mxhst0) {
-    errorhead(id);
+    errorhead(id_shstxind);
     wito({"histogram nb =", fint(ihisto, 3)});
     wito({"current number of histograms =", fint(blkhst8.nhst0, 3)});
     wito({"maximum number of histograms =", fint(mhst0, 3)});
@@ -31,7 +31,7 @@ void shstxind(int& ixaxis, int& ihisto, int intera) {
     intera = withmenu(intera);
   }
   if (loadsdefaults(intera)) {
-    submenuhead(id);
+    submenuhead(id_shstxind);
     wito({"INITIALISING X AXIS INDEX OF HISTOGRAM NB:", fint(ihisto, 3)});
     ixaxis = std::min(ihisto, mxhst0);
   } else if (takesstored(intera)) {
@@ -51,7 +51,7 @@ void shstxind(int& ixaxis, int& ihisto, int intera) {
       wito({"New     X axis index    :", fint(ixaxis, 3)});
       rule();
     };
-    hstvaluemenu(id, body, "Choose new X axis index ...100", "X axis index", ixaxis, 1, mxhst0);
+    hstvaluemenu(id_shstxind, body, "Choose new X axis index ...100", "X axis index", ixaxis, 1, mxhst0);
   }
   blkhst8.ixhst0(ihisto) = ixaxis;
 }

@@ -9,11 +9,11 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"shstyext", " 7.6", "03-09-2009"};
+constexpr procid id_shstyext{"shstyext", " 7.6", "03-09-2009"};
 }
 
 void shstyext(float& ymin, float& ymax, int& ihisto, int intera) {
-  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, intera, false);
+  if (!hstnbok(ihisto)) hstnbfallback(id_shstyext, ihisto, intera, false);
   auto& h = blkhst8;
   if (loadsdefaults(intera)) {
     ymin = 0.0f;
@@ -24,7 +24,7 @@ void shstyext(float& ymin, float& ymax, int& ihisto, int intera) {
   }
   if (showsmenu(intera)) {
     for (;;) {
-      submenuhead(id);
+      submenuhead(id_shstyext);
       if (level2()) {
         rule();
         wito({"Y axis min-max setting"});

@@ -12,7 +12,7 @@
 
 namespace qel {
 namespace {
-constexpr procid id{"shstyextest", " 5.5", "03-09-2009"};
+constexpr procid id_shstyextest{"shstyextest", " 5.5", "03-09-2009"};
 
 // A sum that is not a number (a negative count, a coefficient that is not a
 // number) gives 0; one beyond the integer range saturates.
@@ -25,7 +25,7 @@ float estimate(int ndata, int nbin, float coef) {
 }  // namespace
 
 void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihisto, int intera) {
-  if (!hstnbok(ihisto)) hstnbfallback(id, ihisto, intera, false);
+  if (!hstnbok(ihisto)) hstnbfallback(id_shstyextest, ihisto, intera, false);
   auto& h = blkhst8;
   if (loadsdefaults(intera)) coef = 0.5f;
   const int ix = h.ixhst0(ihisto);
@@ -33,7 +33,7 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihisto, 
   ymax = estimate(ndata, h.nbinhst0(ix), coef);
   if (showsmenu(intera)) {
     for (;;) {
-      submenuhead(id);
+      submenuhead(id_shstyextest);
       if (level2()) {
         rule();
         wito({"Y axis min-max estimation"});

@@ -6,6 +6,7 @@
 
 namespace qel {
 namespace {
+constexpr procid id_shstyextype{"shstyextype", " 2.4", "03-09-2009"};
 
 bool valid(int v) { return v >= 0 && v <= 3; }
 
@@ -19,7 +20,7 @@ constexpr std::string_view choices[] = {
 };
 
 const hstintsetting setting{
-    {{"shstyextype", " 2.4", "03-09-2009"},
+    {id_shstyextype,
      "Y axis extrema method setting",
      "Current y extrema type  :",
      "New     y extrema type  :"},
