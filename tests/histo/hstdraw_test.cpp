@@ -20,7 +20,7 @@
 
 using namespace qel;
 using qeltest::console;
-using qeltest::count;
+using qeltest::countsub;
 using qeltest::inorder;
 
 namespace {
@@ -314,7 +314,7 @@ TEST_F(drawtest, FrameRefusalsAndResets) {
   int ih = 10;
   hstfrmplt(ih);
   EXPECT_TRUE(inorder(con.out(), {" plot type =  10", " is outside [   1 ,   9 ]", " ==> NO ACTION"}));
-  EXPECT_EQ(count(con.out(), "WARNING"), 1);
+  EXPECT_EQ(countsub(con.out(), "WARNING"), 1);
   EXPECT_EQ(blkhst8.nytichst0(10), 10);
   EXPECT_TRUE(paths().empty());
 }

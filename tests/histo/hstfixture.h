@@ -1,11 +1,11 @@
 // Common set-up of the histogram tests: a fresh store with the library's
 // defaults and a number of histograms in use, console on strings, boxes
-// without their pause unless a test asks for it.
+// without their pause unless a test asks for it; the line checks come from
+// the shared test support.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 #include "general/console.h"
@@ -14,6 +14,7 @@
 #include "histo/shstall.h"
 #include "histo/shstnb.h"
 #include "histo/shstxbin2.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 
 namespace qeltest {
@@ -65,26 +66,6 @@ inline void setcounts(int ih, std::initializer_list<int> counts, int itype = qel
   }
   h.ntothst0(ih) = tot;
   h.itypehst0(ih) = itype;
-}
-
-// True when the lines appear in `out` in this order (each a whole line).
-inline ::testing::AssertionResult inorder(const std::string& out,
-                                          std::initializer_list<std::string_view> lines) {
-  std::size_t pos = 0;
-  for (std::string_view l : lines) {
-    std::string want = "\n" + std::string(l) + "\n";
-    std::size_t at = ("\n" + out).find(want, pos == 0 ? 0 : pos);
-    if (at == std::string::npos)
-      return ::testing::AssertionFailure() << "missing (in order): [" << l << "]\n" << out;
-    pos = at + want.size() - 1;
-  }
-  return ::testing::AssertionSuccess();
-}
-
-inline int count(const std::string& out, std::string_view s) {
-  int n = 0;
-  for (std::size_t p = out.find(s); p != std::string::npos; p = out.find(s, p + 1)) ++n;
-  return n;
 }
 
 }  // namespace qeltest

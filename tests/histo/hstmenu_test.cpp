@@ -1,11 +1,14 @@
 // The global histogram menu and the per-histogram settings menu: what each
 // modification switch shows and serves, the resets and the initialisation.
+#include <string>
+#include <vector>
+
 #include "histo/shst1.h"
 #include "hstfixture.h"
 
 using namespace qel;
 using qeltest::console;
-using qeltest::count;
+using qeltest::countsub;
 using qeltest::inorder;
 
 namespace {
@@ -15,7 +18,7 @@ using menutest = qeltest::histo;
 // The banners of the set-up procedures each code opens.
 struct codecase {
   int code;
-  std::string_view banner;
+  std::string banner;
   int from;   // lowest switch that serves it
 };
 const codecase codes[] = {
@@ -39,8 +42,8 @@ TEST_F(menutest, SwitchDecidesWhatIsServed) {
       } catch (const qeltest::runstopped&) {
       }
       const bool served = sw >= c.from;
-      EXPECT_EQ(count(con.out(), c.banner), served ? 1 : 0);
-      EXPECT_EQ(count(con.out(), "@ subroutine shst1 "), 2);
+      EXPECT_EQ(countsub(con.out(), c.banner), served ? 1 : 0);
+      EXPECT_EQ(countsub(con.out(), "@ subroutine shst1 "), 2);
       EXPECT_EQ(imod, sw);
     }
   }
@@ -53,7 +56,7 @@ TEST_F(menutest, LinesShowTheirCodesOnlyWhenServed) {
   h.modehst0(3) = 12;
   struct linecase {
     int sw;
-    std::initializer_list<std::string_view> lines;
+    std::vector<std::string> lines;
   };
   const linecase cases[] = {
       {0,
@@ -91,7 +94,7 @@ TEST_F(menutest, ResetsAndInitialisation) {
                                     " histogram nb                 =  11", " nb is outside [   1 ,  10 ]",
                                     " ==> EXITING WITHOUT ACTION"}));
     EXPECT_EQ(imod, 7);
-    EXPECT_EQ(count(con.out(), "INITIALISING"), 0);
+    EXPECT_EQ(countsub(con.out(), "INITIALISING"), 0);
   }
   {
     console con("99\n");
@@ -112,7 +115,7 @@ TEST_F(menutest, ResetsAndInitialisation) {
   int imod = 1;
   shst1(2, imod, 5);
   EXPECT_TRUE(inorder(con.out(), {" @ subroutine shst1      ", " INITIALISING HISTOGRAM NB:   2"}));
-  EXPECT_EQ(count(con.out(), "your choice"), 0);
+  EXPECT_EQ(countsub(con.out(), "your choice"), 0);
   EXPECT_EQ(h.iplstylehst0(2), 11);
   EXPECT_EQ(h.nyextyphst0(2), 0);
   EXPECT_EQ(h.ymaxhst0(2), 10.0f);
@@ -142,10 +145,10 @@ TEST_F(menutest, GlobalMenu) {
                               " |   10   |X                      |   10  |",
                               " -------------------------------------------",
                               " EXIT .........................99"}));
-    EXPECT_EQ(count(out, "@ subroutine shst1 "), 1);
+    EXPECT_EQ(countsub(out, "@ subroutine shst1 "), 1);
     EXPECT_TRUE(inorder(out, {" Histogram nb             :   2"}));
-    EXPECT_EQ(count(out, "@ subroutine shstall "), 4);
-    EXPECT_EQ(count(out, "@ subroutine shstnb "), 0);
+    EXPECT_EQ(countsub(out, "@ subroutine shstall "), 4);
+    EXPECT_EQ(countsub(out, "@ subroutine shstnb "), 0);
   }
   {
     // Switch 3: 100 opens the number of histograms.
@@ -160,10 +163,10 @@ TEST_F(menutest, GlobalMenu) {
     console con("1\n\n\n");
     int imod = 1;
     shstall(imod, 2);
-    EXPECT_EQ(count(con.out(), "Global Histogram set up"), 0);
-    EXPECT_EQ(count(con.out(), "Histogram settings"), 0);
-    EXPECT_EQ(count(con.out(), "@ subroutine shst1 "), 1);
-    EXPECT_EQ(count(con.out(), "your choice"), 3);
+    EXPECT_EQ(countsub(con.out(), "Global Histogram set up"), 0);
+    EXPECT_EQ(countsub(con.out(), "Histogram settings"), 0);
+    EXPECT_EQ(countsub(con.out(), "@ subroutine shst1 "), 1);
+    EXPECT_EQ(countsub(con.out(), "your choice"), 3);
   }
 }
 

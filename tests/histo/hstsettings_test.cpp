@@ -18,7 +18,7 @@
 
 using namespace qel;
 using qeltest::console;
-using qeltest::count;
+using qeltest::countsub;
 using qeltest::inorder;
 
 namespace {
@@ -179,7 +179,7 @@ TEST_F(settingstest, IntegerSettingsInSilentModes) {
       EXPECT_EQ(con.out(), "");
     } else {
       for (const std::string& l : c.lines) EXPECT_TRUE(inorder(con.out(), {l}));
-      EXPECT_EQ(count(con.out(), "WARNING"), 1);
+      EXPECT_EQ(countsub(con.out(), "WARNING"), 1);
       EXPECT_EQ(con.out().find("your choice"), std::string::npos);   // no menu
     }
   }
@@ -293,7 +293,7 @@ TEST_F(settingstest, Labels) {
     EXPECT_EQ(blkhst8.labelhst0(k, 4).trim(), deftext[k - 1]);
     EXPECT_EQ(blkhst8.onlabelhst0(k, 4), defon[k - 1] == 1);
   }
-  EXPECT_EQ(count(con.out(), "INITIALIZING HISTOGRAM FRAME: label"), 8);
+  EXPECT_EQ(countsub(con.out(), "INITIALIZING HISTOGRAM FRAME: label"), 8);
 }
 
 TEST_F(settingstest, LabelResetsAndMenu) {

@@ -9,7 +9,7 @@
 
 using namespace qel;
 using qeltest::console;
-using qeltest::count;
+using qeltest::countsub;
 using qeltest::inorder;
 
 namespace {
@@ -44,7 +44,7 @@ TEST_F(shapetest, NumberOfHistograms) {
   EXPECT_TRUE(inorder(con.out(), {" INITIALISING NB OF HISTOGRAMS TO:   0",
                                   " New     nb of histograms:   0", " inside  [1,10]",
                                   " New     nb of histograms:   4"}));
-  EXPECT_EQ(count(con.out(), "ERROR"), 1);
+  EXPECT_EQ(countsub(con.out(), "ERROR"), 1);
   EXPECT_EQ(blkhst8.nhst0, 4);
 }
 

@@ -12,7 +12,7 @@
 
 using namespace qel;
 using qeltest::console;
-using qeltest::count;
+using qeltest::countsub;
 using qeltest::inorder;
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(storetest, SwitchTest) {
   EXPECT_TRUE(inorder(con.out(), {" modification switch          =   5",
                                   " is outside [   0 ,   3 ]",
                                   " ==> RESET switch             =   1"}));
-  EXPECT_EQ(count(con.out(), "ERROR"), 1);
+  EXPECT_EQ(countsub(con.out(), "ERROR"), 1);
   con.clear();
   imod = 2;
   shstall(imod, 1);
@@ -123,7 +123,7 @@ TEST_F(storetest, ExtentAndClear) {
   blkhst8.itypehst0(1) = 2;
   hstclear(0);
   hstclear(11);
-  EXPECT_EQ(count(con.out(), "==> EXITING WITHOUT ACTION"), 2);
+  EXPECT_EQ(countsub(con.out(), "==> EXITING WITHOUT ACTION"), 2);
   EXPECT_EQ(blkhst8.itypehst0(1), 2);
 }
 
@@ -224,8 +224,8 @@ TEST_F(storetest, BinningBoxesAndBatches) {
     con.clear();
     hstadd(&b.v, 1, 3);
     EXPECT_NE(con.out().find(b.lines), std::string::npos) << con.out();
-    EXPECT_EQ(count(con.out(), b.kind), 1);
-    EXPECT_EQ(count(con.out(), "subroutine hstadd"), 1);
+    EXPECT_EQ(countsub(con.out(), b.kind), 1);
+    EXPECT_EQ(countsub(con.out(), "subroutine hstadd"), 1);
   }
 
   // Every value rejected: the rejected count grows by the batch, nothing else.
@@ -235,7 +235,7 @@ TEST_F(storetest, BinningBoxesAndBatches) {
   hstadd(bad.data(), 3, 3);
   EXPECT_EQ(blkhst8.nrejhst0(3), 3);
   EXPECT_EQ(blkhst8.ntothst0(3), 0);
-  EXPECT_EQ(count(con.out(), "==> Value is discarded"), 3);
+  EXPECT_EQ(countsub(con.out(), "==> Value is discarded"), 3);
 
   // No value: silent, filled all the same; a bad number changes nothing.
   hstclear(3);
@@ -256,7 +256,7 @@ TEST_F(storetest, BoxesPauseOnceEach) {
   const std::vector<float> v{-0.000005f, 5.0f, 20.0f};
   console con("\n\n");
   hstadd(v.data(), 3, 3);
-  EXPECT_EQ(count(con.out(), "===> HIT RETURN TO CONTINUE"), 2);
+  EXPECT_EQ(countsub(con.out(), "===> HIT RETURN TO CONTINUE"), 2);
   EXPECT_EQ(blkhst8.ntothst0(3), 2);
 }
 

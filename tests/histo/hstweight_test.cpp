@@ -1,6 +1,8 @@
 // Plunge- and dip-area weighting of histograms: weights, weighted counts,
 // statistics, labels and the refusals.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "histo/hstweight.h"
 #include "histo/shstlabel.h"
@@ -10,7 +12,7 @@
 
 using namespace qel;
 using qeltest::console;
-using qeltest::count;
+using qeltest::countsub;
 using qeltest::inorder;
 
 namespace {
@@ -131,7 +133,7 @@ TEST_F(weighttest, RefusalsChangeNothing) {
   blkhst8.itypehst0(4) = hstempty;
   struct refusal {
     int ihw, ihi, itype;
-    std::initializer_list<std::string_view> lines;
+    std::vector<std::string> lines;
   };
   const refusal cases[] = {
       {2, 0, 1, {" initial histogram nb         =   0", " nb is outside [   1 ,  10 ]"}},
@@ -150,7 +152,7 @@ TEST_F(weighttest, RefusalsChangeNothing) {
     hstweight(c.ihw, c.ihi, c.itype);
     EXPECT_TRUE(inorder(con.out(), c.lines));
     EXPECT_TRUE(inorder(con.out(), {" ==> EXITING WITHOUT ACTION"}));
-    EXPECT_EQ(count(con.out(), "ERROR"), 1);
+    EXPECT_EQ(countsub(con.out(), "ERROR"), 1);
     EXPECT_EQ(blkhst8.nycthst0(1, 2), 5);
     EXPECT_EQ(blkhst8.itypehst0(2), hstcompleted);
     EXPECT_EQ(blkhst8.weight1(1), -7.0f);

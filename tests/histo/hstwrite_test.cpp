@@ -1,4 +1,7 @@
 // The histogram listing: its exact text, the range tests and the menu.
+#include <string>
+#include <vector>
+
 #include "general/runinfo.h"
 #include "histo/hstwrite.h"
 #include "hstfixture.h"
@@ -6,7 +9,7 @@
 
 using namespace qel;
 using qeltest::console;
-using qeltest::count;
+using qeltest::countsub;
 using qeltest::inorder;
 
 namespace {
@@ -103,7 +106,7 @@ TEST_F(writetest, WeightedHistogramsShowTheLatestWeights) {
 TEST_F(writetest, RangeTests) {
   struct rangecase {
     int i1, i2, w1, w2, sections;
-    std::initializer_list<std::string_view> lines;
+    std::vector<std::string> lines;
   };
   const rangecase cases[] = {
       {0, 3, 1, 3, 3,
@@ -125,8 +128,8 @@ TEST_F(writetest, RangeTests) {
     EXPECT_EQ(i1, c.w1);
     EXPECT_EQ(i2, c.w2);
     EXPECT_TRUE(inorder(con.out(), c.lines));
-    EXPECT_EQ(count(con.out(), " Histogram number   ="), c.sections);
-    EXPECT_EQ(count(con.out(), "SOFTWARE / HARDWARE"), 1);
+    EXPECT_EQ(countsub(con.out(), " Histogram number   ="), c.sections);
+    EXPECT_EQ(countsub(con.out(), "SOFTWARE / HARDWARE"), 1);
   }
 }
 
@@ -140,14 +143,14 @@ TEST_F(writetest, MenuWritesThenLeavesOnDefaults) {
   const std::string out = con.out();
   EXPECT_EQ(i1, 3);
   EXPECT_EQ(i2, 4);
-  EXPECT_EQ(count(out, "SOFTWARE / HARDWARE"), 2);
-  EXPECT_EQ(count(out, " READY TO WRITE HISTOGRAMS TO FILE"), 6);
+  EXPECT_EQ(countsub(out, "SOFTWARE / HARDWARE"), 2);
+  EXPECT_EQ(countsub(out, " READY TO WRITE HISTOGRAMS TO FILE"), 6);
   EXPECT_TRUE(inorder(out, {" Current histogram set up ..10", " initial histogram .........11   1",
                             " final   histogram .........12   1", " WRITE ....................100",
                             " EXIT ......................99"}));
   EXPECT_TRUE(inorder(out, {" Histogram number   =   3", " Histogram number   =   4"}));
-  EXPECT_EQ(count(out, " Histogram number   =   1"), 1);
-  EXPECT_EQ(count(out, " Histogram number   =   2"), 0);
+  EXPECT_EQ(countsub(out, " Histogram number   =   1"), 1);
+  EXPECT_EQ(countsub(out, " Histogram number   =   2"), 0);
 }
 
 TEST_F(writetest, MenuOpensTheGlobalMenuViewOnly) {
@@ -159,8 +162,8 @@ TEST_F(writetest, MenuOpensTheGlobalMenuViewOnly) {
   EXPECT_TRUE(inorder(out, {" |histo nb|    X label            |", " -------------------------------------------",
                             " |    1   |X                      |"}));
   EXPECT_TRUE(inorder(out, {" Type ..........................:   1"}));
-  EXPECT_EQ(count(out, "SOFTWARE / HARDWARE"), 0);
-  EXPECT_EQ(count(out, "subroutine shistoploty"), 0);
+  EXPECT_EQ(countsub(out, "SOFTWARE / HARDWARE"), 0);
+  EXPECT_EQ(countsub(out, "subroutine shistoploty"), 0);
 }
 
 }  // namespace
