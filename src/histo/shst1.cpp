@@ -2,7 +2,9 @@
 // stored by its own set-up procedure when the user leaves that menu.
 #include "histo/shst1.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "general/boxes.h"
 #include "general/console.h"
@@ -79,17 +81,67 @@ void initialise(int ihisto, int intera) {
   for (int l = 1; l <= mlabelhst0; ++l) opensetting(labelcode0 + l, ihisto, intera);
 }
 
-// A line with its code when the switch serves it, else its ":" form.
-void item(int imodifa, int code, std::string_view withcode, std::string_view without,
-          std::string_view value) {
-  wito({served(code, imodifa) ? withcode : without, value});
-}
+// The settings of the menu by section: a line with its code when the
+// switch serves that code, else its ":" form (code 0: never served), and the
+// value it shows for a histogram.
+struct itemrow {
+  int code;
+  std::string_view withcode, without;
+  std::string (*value)(int ihisto);
+};
+struct section {
+  std::string_view title;
+  std::span<const itemrow> rows;
+};
+
+int xaxisof(int ih) { return blkhst8.ixhst0(ih); }
+int nbinof(int ih) { return blkhst8.nbinhst0(xaxisof(ih)); }
+std::string labelof(int ih, int l) { return blkhst8.labelhst0(l, ih).str(); }
+
+constexpr itemrow xrows[] = {
+    {0, "", "Max nb of x - axes       :", [](int) { return fint(mxhst0, 3); }},
+    {0, "", "Max nb of bins           :", [](int) { return fint(mbinhst0, 3); }},
+    {100, "X axis nb ...................100", "X axis nb .....................:",
+     [](int ih) { return fint(xaxisof(ih), 3); }},
+    {110, "x-label .....................110", "x-label .......................:",
+     [](int ih) { return labelof(ih, 5); }},
+    {110, "Mini ........................110", "Mini ..........................:",
+     [](int ih) { return freal(blkhst8.xbndhst0(1, xaxisof(ih)), 12, 3); }},
+    {110, "Maxi ........................110", "Maxi ..........................:",
+     [](int ih) { return freal(blkhst8.xbndhst0(nbinof(ih) + 1, xaxisof(ih)), 12, 3); }},
+    {110, "nb of bins ..................110", "nb of bins ....................:",
+     [](int ih) { return fint(nbinof(ih), 3); }},
+    {110, "nb of bins within major tics 110", "nb of bins within major tics...:",
+     [](int ih) { return fint(blkhst8.nxtichst0(xaxisof(ih)), 3); }},
+    {110, "major interv. between labels 110", "major interv. between labels...:",
+     [](int ih) { return fint(blkhst8.nxlabhst0(xaxisof(ih)), 3); }},
+};
+constexpr itemrow yrows[] = {
+    {200, "y extrema type...............200", "y extrema type.................:",
+     [](int ih) { return fint(blkhst8.nyextyphst0(ih), 3); }},
+    {210, "y-label .....................210", "y-label .......................:",
+     [](int ih) { return labelof(ih, 8); }},
+    {220, "Max .........................220", "Max ...........................:",
+     [](int ih) { return freal(blkhst8.ymaxhst0(ih), 12, 3); }},
+    {220, "Min .........................220", "Min ...........................:",
+     [](int ih) { return freal(blkhst8.yminhst0(ih), 12, 3); }},
+};
+constexpr itemrow plotrows[] = {
+    {300, "Type ........................300", "Type ..........................:",
+     [](int ih) { return fint(blkhst8.ipltypehst0(ih), 3); }},
+    {310, "Style .......................310", "Style .........................:",
+     [](int ih) { return fint(blkhst8.iplstylehst0(ih), 3); }},
+    {320, "Fill color ..................320", "Fill color ....................:",
+     [](int ih) { return fint(blkhst8.iplflcolhst0(ih), 3); }},
+};
+constexpr section sections[] = {
+    {"X axis and bins", xrows},
+    {"Y axis", yrows},
+    {"Plot", plotrows},
+};
 
 void body(int ihisto, int imodifa) {
   const auto& h = blkhst8;
-  const int ix = h.ixhst0(ihisto);
-  const int nbin = h.nbinhst0(ix);
-  auto rule32 = [] { rule(32); };
   rule();
   wito({"Histogram settings"});
   rule();
@@ -101,47 +153,17 @@ void body(int ihisto, int imodifa) {
   wito({"Min                      :", fint(h.minihst0(ihisto), 8)});
   wito({"Number of retained data  :", fint(h.ntothst0(ihisto), 8)});
   wito({"Number of rejected data  :", fint(h.nrejhst0(ihisto), 8)});
-  rule32();
-  wito({"X axis and bins"});
-  rule32();
-  wito({"Max nb of x - axes       :", fint(mxhst0, 3)});
-  wito({"Max nb of bins           :", fint(mbinhst0, 3)});
-  item(imodifa, 100, "X axis nb ...................100", "X axis nb .....................:", fint(ix, 3));
-  item(imodifa, 110, "x-label .....................110", "x-label .......................:",
-       h.labelhst0(5, ihisto));
-  item(imodifa, 110, "Mini ........................110", "Mini ..........................:",
-       freal(h.xbndhst0(1, ix), 12, 3));
-  item(imodifa, 110, "Maxi ........................110", "Maxi ..........................:",
-       freal(h.xbndhst0(nbin + 1, ix), 12, 3));
-  item(imodifa, 110, "nb of bins ..................110", "nb of bins ....................:", fint(nbin, 3));
-  item(imodifa, 110, "nb of bins within major tics 110", "nb of bins within major tics...:",
-       fint(h.nxtichst0(ix), 3));
-  item(imodifa, 110, "major interv. between labels 110", "major interv. between labels...:",
-       fint(h.nxlabhst0(ix), 3));
-  rule32();
-  wito({"Y axis"});
-  rule32();
-  item(imodifa, 200, "y extrema type...............200", "y extrema type.................:",
-       fint(h.nyextyphst0(ihisto), 3));
-  item(imodifa, 210, "y-label .....................210", "y-label .......................:",
-       h.labelhst0(8, ihisto));
-  item(imodifa, 220, "Max .........................220", "Max ...........................:",
-       freal(h.ymaxhst0(ihisto), 12, 3));
-  item(imodifa, 220, "Min .........................220", "Min ...........................:",
-       freal(h.yminhst0(ihisto), 12, 3));
-  rule32();
-  wito({"Plot"});
-  rule32();
-  item(imodifa, 300, "Type ........................300", "Type ..........................:",
-       fint(h.ipltypehst0(ihisto), 3));
-  item(imodifa, 310, "Style .......................310", "Style .........................:",
-       fint(h.iplstylehst0(ihisto), 3));
-  item(imodifa, 320, "Fill color ..................320", "Fill color ....................:",
-       fint(h.iplflcolhst0(ihisto), 3));
-  rule32();
+  for (const section& sec : sections) {
+    rule(32);
+    wito({sec.title});
+    rule(32);
+    for (const itemrow& r : sec.rows)
+      wito({served(r.code, imodifa) ? r.withcode : r.without, r.value(ihisto)});
+  }
+  rule(32);
   const bool labels = served(labelcode0 + 1, imodifa);
   wito({labels ? "|nb|on|        label        .com" : "|nb|on|        label            "});
-  rule32();
+  rule(32);
   for (int l = 1; l <= mlabelhst0; ++l) {
     const std::string_view text = h.labelhst0(l, ihisto).view();
     std::string row = "|" + fint(l, 2) + "|" + fint(h.onlabelhst0(l, ihisto) ? 1 : 0, 2) + "|";
