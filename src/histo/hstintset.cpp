@@ -35,12 +35,11 @@ void hstintset(const hstintsetting& s, int& value, int ihisto, int intera) {
     value = s.def;
   }
   if (showsmenu(intera)) {
-    for (;;) {
-      const int irep = hstsetmenuask(s.menu, ihisto, stored(ihisto), value, s.choices);
-      if (irep == code_exit) break;
+    auto body = [&] { hstsetmenubody(s.menu, ihisto, stored(ihisto), value, s.choices); };
+    hstmenuloop(s.menu.id, body, [&](int irep) {
       if (s.valid(irep)) value = irep;
       else badvalue(s, irep, true);
-    }
+    });
   }
   stored(ihisto) = value;
 }

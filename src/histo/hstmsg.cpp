@@ -68,45 +68,48 @@ void hstswitchcheck(const procid& id, int& imodifa, int ihisto) {
   errortail00();
 }
 
-int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,
-                  std::span<const std::string_view> choices) {
-  submenuhead(m.id);
-  if (level2()) {
-    rule();
-    wito({m.title});
-    rule();
-    wito({"Histogram nb            :", fint(ihisto, 3)});
-    wito({"Current nb of histograms:", fint(blkhst8.nhst0, 3)});
-    wito({"Maximum nb of histograms:", fint(mhst0, 3)});
-    rule();
-    wito({m.current, fint(stored, 3)});
-    wito({m.edited, fint(value, 3)});
-    rule();
-    for (std::string_view c : choices) wito({c});
-    rule();
-    wito({"SET & EXIT ...................99"});
-    menutail();
-  }
-  return yourchoice();
-}
-
-void hstvaluemenu(const procid& id, const std::function<void()>& body, std::string_view choose,
-                  std::string_view vnam, int& value, int lo, int hi) {
+void hstmenuloop(const procid& id, const std::function<void()>& body,
+                 const std::function<void(int)>& act) {
   for (;;) {
     submenuhead(id);
     if (level2()) {
       body();
-      wito({choose});
-      rule();
-      wito({"EXIT .......................99"});
       menutail();
     }
     const int irep = yourchoice();
     if (irep == code_exit) return;
-    if (irep == 100) {
-      askint(value, vnam, lo, hi);
-    }
+    act(irep);
   }
+}
+
+void hstsetmenubody(const hstsetmenu& m, int ihisto, int stored, int value,
+                    std::span<const std::string_view> choices) {
+  rule();
+  wito({m.title});
+  rule();
+  wito({"Histogram nb            :", fint(ihisto, 3)});
+  wito({"Current nb of histograms:", fint(blkhst8.nhst0, 3)});
+  wito({"Maximum nb of histograms:", fint(mhst0, 3)});
+  rule();
+  wito({m.current, fint(stored, 3)});
+  wito({m.edited, fint(value, 3)});
+  rule();
+  for (std::string_view c : choices) wito({c});
+  rule();
+  wito({"SET & EXIT ...................99"});
+}
+
+void hstvaluemenu(const procid& id, const std::function<void()>& body, std::string_view choose,
+                  std::string_view vnam, int& value, int lo, int hi) {
+  auto lines = [&] {
+    body();
+    wito({choose});
+    rule();
+    wito({"EXIT .......................99"});
+  };
+  hstmenuloop(id, lines, [&](int irep) {
+    if (irep == 100) askint(value, vnam, lo, hi);
+  });
 }
 
 void hstyeditlines(float ymin, float ymax) {

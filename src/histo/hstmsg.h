@@ -41,19 +41,25 @@ constexpr int hstimodifmin = 0;
 constexpr int hstimodifmax = 3;
 void hstswitchcheck(const procid& id, int& imodifa, int ihisto);
 
-// The frame of the per-setting menus (plot type, plot style, Y rule, fill
-// colour): banner, title, histogram numbers, the stored and the edited
-// value, the choices, "SET & EXIT"; returns the answer to "your choice".
+// The loop of the histogram menus: the banner of id, at the second output
+// level `body` and the menu tail, "your choice" (default 99); 99 leaves,
+// any other answer goes to `act`.
+void hstmenuloop(const procid& id, const std::function<void()>& body,
+                 const std::function<void(int)>& act);
+
+// The body of the per-setting menus (plot type, plot style, Y rule, fill
+// colour): title, histogram numbers, the stored and the edited value, the
+// choices, "SET & EXIT".
 struct hstsetmenu {
   const procid& id;   // the identity record of the procedure
   std::string_view title, current, edited;
 };
-int hstsetmenuask(const hstsetmenu& m, int ihisto, int stored, int value,
-                  std::span<const std::string_view> choices);
+void hstsetmenubody(const hstsetmenu& m, int ihisto, int stored, int value,
+                    std::span<const std::string_view> choices);
 
-// A menu that edits one integer until 99: the banner, then at the second
-// output level `body` (its title and value lines), `choose` (the item of
-// code 100), "EXIT ...99" and the tail; code 100 asks `vnam` within lo, hi.
+// A menu that edits one integer: its body is `body` (its title and value
+// lines), `choose` (the item of code 100) and "EXIT ...99"; code 100 asks
+// `vnam` within lo, hi.
 void hstvaluemenu(const procid& id, const std::function<void()>& body, std::string_view choose,
                   std::string_view vnam, int& value, int lo, int hi);
 

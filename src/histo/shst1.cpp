@@ -185,16 +185,9 @@ void shst1(int ihisto, int& imodifa, int intera) {
   hstswitchcheck(id_shst1, imodifa, ihisto);
   if (loadsdefaults(intera)) initialise(ihisto, intera);
   if (!showsmenu(intera)) return;
-  for (;;) {
-    submenuhead(id_shst1);
-    if (level2()) {
-      body(ihisto, imodifa);
-      menutail();
-    }
-    const int irep = yourchoice();
-    if (irep == code_exit) return;
+  hstmenuloop(id_shst1, [&] { body(ihisto, imodifa); }, [&](int irep) {
     if (served(irep, imodifa)) opensetting(irep, ihisto, mode_stored_menu);
-  }
+  });
 }
 
 }  // namespace qel

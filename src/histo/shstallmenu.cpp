@@ -40,21 +40,14 @@ void body(int imodifa) {
 }  // namespace
 
 void shstallmenu(int& imodifa, int intera) {
-  for (;;) {
-    submenuhead(id_shstall);
-    if (level2()) {
-      body(imodifa);
-      menutail();
-    }
-    const int irep = yourchoice();
-    if (irep == code_exit) return;
+  hstmenuloop(id_shstall, [&] { body(imodifa); }, [&](int irep) {
     if (irep == 100 && imodifa == hstimodifmax) {
       int nb = blkhst8.nhst0;
       shstnb(nb, intera);
     } else if (hstnbok(irep)) {
       shst1(irep, imodifa, intera);
     }
-  }
+  });
 }
 
 }  // namespace qel

@@ -33,9 +33,8 @@ void shstfillcolor(int& ihfillcolora, int ihisto, int intera) {
   else if (takesstored(intera)) ihfillcolora = h.iplflcolhst0(ihisto);
   sfillcolor(ihfillcolora, mode_caller);
   if (showsmenu(intera)) {
-    for (;;) {
-      const int irep = hstsetmenuask(menu, ihisto, h.iplflcolhst0(ihisto), ihfillcolora, choices);
-      if (irep == code_exit) break;
+    auto body = [&] { hstsetmenubody(menu, ihisto, h.iplflcolhst0(ihisto), ihfillcolora, choices); };
+    hstmenuloop(id_shstfillcolor, body, [&](int irep) {
       if (irep == 100) {
         sfillcolor(ihfillcolora, mode_caller_menu);
       } else {
@@ -43,7 +42,7 @@ void shstfillcolor(int& ihfillcolora, int ihisto, int intera) {
         wito({"Unexpected answer ==> NO ACTION"});
         warningtail00();
       }
-    }
+    });
   }
   h.iplflcolhst0(ihisto) = ihfillcolora;
   sfillcolor(saved, mode_caller);

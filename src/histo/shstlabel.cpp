@@ -24,9 +24,7 @@ constexpr labeldef defaults[mlabelhst0] = {
     {"X-Axis", 1}, {"---", 0}, {"---", 0}, {"N", 0},
 };
 
-void showmenu(textref labela, int ion, int ilab, int ihisto) {
-  submenuhead(id_shstlabel);
-  if (!level2()) return;
+void menubody(textref labela, int ion, int ilab, int ihisto) {
   rule();
   wito({"HISTOGRAM LABELS SETTING"});
   rule();
@@ -48,7 +46,6 @@ void showmenu(textref labela, int ion, int ilab, int ihisto) {
   wito({"draw label (0/1)......3", fint(ion, 3)});
   rule();
   wito({"EXIT ................99"});
-  menutail();
 }
 
 }  // namespace
@@ -89,10 +86,7 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
     intera = mode_stored_menu;
   }
   if (showsmenu(intera)) {
-    for (;;) {
-      showmenu(labela, ion, ilab, ihisto);
-      const int irep = yourchoice();
-      if (irep == code_exit) break;
+    hstmenuloop(id_shstlabel, [&] { menubody(labela, ion, ilab, ihisto); }, [&](int irep) {
       if (irep == 1) {
         askint(ilab, "label index", 1, mlabelhst0);
       } else if (irep == 2) {
@@ -100,7 +94,7 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
       } else if (irep == 3) {
         askint(ion, "whether to draw label (0=no/1=yes)", 0, 1);
       }
-    }
+    });
   }
   h.onlabelhst0(ilab, ihisto) = ion == 1;
   h.labelhst0(ilab, ihisto) = labela.view();

@@ -93,9 +93,7 @@ void askwidth(xaxis& a, float width) {
   wito({"adjusted interval width", freal(width, 12, 3)});
 }
 
-void showmenu(const xaxis& a, textref xlabel, int ihisto, float width) {
-  submenuhead(id_shstxbin2);
-  if (!level2()) return;
+void menubody(const xaxis& a, textref xlabel, int ihisto, float width) {
   rule();
   wito({"X axis bin setting"});
   rule();
@@ -116,7 +114,6 @@ void showmenu(const xaxis& a, textref xlabel, int ihisto, float width) {
   wito({"interval size ..................500", freal(width, 12, 3)});
   rule();
   wito({"EXIT ............................99"});
-  menutail();
 }
 
 void store(const xaxis& a, textref xlabel, int ihisto) {
@@ -157,12 +154,9 @@ void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab,
   xaxis a{xmin, xmax, nxbin, nxbiti, nxintlab};
   float width = checkaxis(a, intera);
   if (showsmenu(intera)) {
-    for (;;) {
-      showmenu(a, xlabel, ihisto, width);
-      const int irep = yourchoice();
-      if (irep == code_exit) break;
+    hstmenuloop(id_shstxbin2, [&] { menubody(a, xlabel, ihisto, width); }, [&](int irep) {
       switch (irep) {
-        case 120: asktext(xlabel, "histogram x-label"); continue;
+        case 120: asktext(xlabel, "histogram x-label"); return;
         case 200: askreal(xmin, "minimum value"); break;
         case 300: askreal(xmax, "maximum value"); break;
         case 400: askint(nxbin, "nb of intervals", 1, mbinhst0); break;
@@ -176,7 +170,7 @@ void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab,
         default: break;
       }
       width = checkaxis(a, intera);   // the mode has its menu: it stays
-    }
+    });
   }
   store(a, xlabel, ihisto);
 }

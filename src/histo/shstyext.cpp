@@ -23,26 +23,20 @@ void shstyext(float& ymin, float& ymax, int& ihisto, int intera) {
     ymax = h.ymaxhst0(ihisto);
   }
   if (showsmenu(intera)) {
-    for (;;) {
-      submenuhead(id_shstyext);
-      if (level2()) {
-        rule();
-        wito({"Y axis min-max setting"});
-        rule();
-        hstymenutop(ihisto);
-        wito({"current mode              :", fint(h.modehst0(ihisto), 8)});
-        wito({"current min               :", fint(h.minihst0(ihisto), 8)});
-        wito({"current number of data    :", fint(h.ntothst0(ihisto), 8)});
-        rule();
-        hstyeditlines(ymin, ymax);
-        rule();
-        wito({"EXIT .........................99"});
-        menutail();
-      }
-      const int irep = yourchoice();
-      if (irep == code_exit) break;
-      hstyeditanswer(irep, ymin, ymax);
-    }
+    auto body = [&] {
+      rule();
+      wito({"Y axis min-max setting"});
+      rule();
+      hstymenutop(ihisto);
+      wito({"current mode              :", fint(h.modehst0(ihisto), 8)});
+      wito({"current min               :", fint(h.minihst0(ihisto), 8)});
+      wito({"current number of data    :", fint(h.ntothst0(ihisto), 8)});
+      rule();
+      hstyeditlines(ymin, ymax);
+      rule();
+      wito({"EXIT .........................99"});
+    };
+    hstmenuloop(id_shstyext, body, [&](int irep) { hstyeditanswer(irep, ymin, ymax); });
   }
   h.yminhst0(ihisto) = ymin;
   h.ymaxhst0(ihisto) = ymax;

@@ -32,32 +32,28 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihisto, 
   ymin = 0.0f;
   ymax = estimate(ndata, h.nbinhst0(ix), coef);
   if (showsmenu(intera)) {
-    for (;;) {
-      submenuhead(id_shstyextest);
-      if (level2()) {
-        rule();
-        wito({"Y axis min-max estimation"});
-        wito({"ymin = 0"});
-        wito({"ymax = Ndata/Ninterval + coef * sqrt(Ndata)"});
-        rule();
-        hstymenutop(ihisto);
-        wito({"current mode              :", fint(h.modehst0(ihisto), 8)});
-        wito({"current number of data    :", fint(h.ntothst0(ihisto), 8)});
-        wito({"estimated total nb of data:", fint(ndata, 8)});
-        rule();
-        hstyeditlines(ymin, ymax);
-        wito({"coef.........................300", freal(coef, 12, 3)});
-        rule();
-        wito({"EXIT .........................99"});
-        menutail();
-      }
-      const int irep = yourchoice();
-      if (irep == code_exit) break;
+    auto body = [&] {
+      rule();
+      wito({"Y axis min-max estimation"});
+      wito({"ymin = 0"});
+      wito({"ymax = Ndata/Ninterval + coef * sqrt(Ndata)"});
+      rule();
+      hstymenutop(ihisto);
+      wito({"current mode              :", fint(h.modehst0(ihisto), 8)});
+      wito({"current number of data    :", fint(h.ntothst0(ihisto), 8)});
+      wito({"estimated total nb of data:", fint(ndata, 8)});
+      rule();
+      hstyeditlines(ymin, ymax);
+      wito({"coef.........................300", freal(coef, 12, 3)});
+      rule();
+      wito({"EXIT .........................99"});
+    };
+    hstmenuloop(id_shstyextest, body, [&](int irep) {
       if (!hstyeditanswer(irep, ymin, ymax) && irep == 300) {
         askreal(coef, "coef of sqrt(N)");
         ymax = estimate(ndata, h.nbinhst0(ix), coef);
       }
-    }
+    });
   }
   h.yminhst0(ihisto) = ymin;
   h.ymaxhst0(ihisto) = ymax;
