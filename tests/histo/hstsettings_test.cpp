@@ -54,11 +54,11 @@ TEST_F(settingstest, YEstimate) {
   for (const estcase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ndata << " " << c.nbin << " " << c.coef);
     setbins(2, c.nbin);
-    for (int mode : {1, 3}) {
+    for (int intera : {1, 3}) {
       console con;
       float y1 = -1.0f, y2 = -1.0f, coef = c.coef;
       int ih = 2;
-      shstyextest(y1, y2, c.ndata, coef, ih, mode);
+      shstyextest(y1, y2, c.ndata, coef, ih, intera);
       EXPECT_EQ(con.out(), "");
       EXPECT_EQ(y1, 0.0f);
       EXPECT_EQ(y2, c.ymax);
@@ -139,7 +139,7 @@ struct intcase {
   const char* what;
   setter set;
   farr<int, mhst0> blkhst8blk::*field;
-  int mode, value;
+  int intera, value;
   int stored;                         // value stored and handed back
   std::vector<std::string> lines;     // in order; empty: silent
 };
@@ -172,7 +172,7 @@ TEST_F(settingstest, IntegerSettingsInSilentModes) {
     qeltest::freshstore(10);
     console con;
     int v = c.value;
-    c.set(v, 3, c.mode);
+    c.set(v, 3, c.intera);
     EXPECT_EQ(v, c.stored);
     EXPECT_EQ((blkhst8.*c.field)(3), c.stored);
     if (c.lines.empty()) {
@@ -188,10 +188,10 @@ TEST_F(settingstest, IntegerSettingsInSilentModes) {
 TEST_F(settingstest, IntegerSettingsRefuseABadHistogram) {
   for (setter set : {shstplotype, shstplotstyle, shstyextype}) {
     for (int ih : {0, 11}) {
-      for (int mode : {1, 2, 5}) {
+      for (int intera : {1, 2, 5}) {
         console con;
         int v = 3;
-        set(v, ih, mode);
+        set(v, ih, intera);
         EXPECT_EQ(v, 3);
         EXPECT_TRUE(inorder(con.out(), {" histogram nb =" + qel::sys::fI(ih, 4),
                                         " current number of histograms =  10",

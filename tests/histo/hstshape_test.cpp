@@ -84,7 +84,7 @@ struct axisargs {
   int nbin = 10, ntic = 5, nlab = 1;
   ftext<40> label{"X"};
   int ih = 1;
-  void call(int mode) { shstxbin2(xmin, xmax, nbin, ntic, nlab, label, ih, mode); }
+  void call(int intera) { shstxbin2(xmin, xmax, nbin, ntic, nlab, label, ih, intera); }
 };
 
 TEST_F(shapetest, BoundariesAreARunningSum) {
