@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "general/boxes.h"
 #include "general/console.h"
 #include "general/dialog.h"
 #include "general/mode.h"

@@ -2,7 +2,6 @@
 // of one bin over 0 to 10. Counts and statistics are not touched.
 #include "histo/shstall.h"
 
-#include "general/boxes.h"
 #include "general/console.h"
 #include "general/dialog.h"
 #include "general/mode.h"

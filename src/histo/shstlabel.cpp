@@ -2,8 +2,6 @@
 // its corners, 5 and 8 also the X and Y titles of an X-Y box.
 #include "histo/shstlabel.h"
 
-#include <string>
-
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/dialog.h"

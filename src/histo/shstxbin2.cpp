@@ -4,7 +4,6 @@
 #include "histo/shstxbin2.h"
 
 #include <cmath>
-#include <string>
 
 #include "general/boxes.h"
 #include "general/console.h"
