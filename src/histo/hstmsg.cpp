@@ -141,9 +141,9 @@ void hstymenutop(int ihisto) {
 
 void hstyrule(int ihisto, int mode, int mini) {
   auto& h = blkhst8;
-  const int rule = h.nyextyphst0(ihisto);
-  if (rule == 2 || rule == 3) h.yminhst0(ihisto) = static_cast<float>(mini);
-  if (rule == 1 || rule == 3) h.ymaxhst0(ihisto) = static_cast<float>(mode);
+  const int yrule = h.nyextyphst0(ihisto);
+  if (yrule == 2 || yrule == 3) h.yminhst0(ihisto) = static_cast<float>(mini);
+  if (yrule == 1 || yrule == 3) h.ymaxhst0(ihisto) = static_cast<float>(mode);
 }
 
 }  // namespace qel

@@ -6,7 +6,6 @@
 #pragma once
 #include <functional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "general/console.h"
