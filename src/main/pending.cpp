@@ -3,10 +3,10 @@
 #include "main/pending.h"
 
 #include "general/console.h"
-#include "math/histo/blkhst8.h"
-#include "math/histo/hstclear.h"
-#include "math/histo/shstall.h"
-#include "math/histo/shstnb.h"
+#include "histo/blkhst8.h"
+#include "histo/hstclear.h"
+#include "histo/shstall.h"
+#include "histo/shstnb.h"
 #include "plot/axes/axismodel.h"
 #include "plot/colortable.h"
 
