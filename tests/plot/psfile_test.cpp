@@ -45,7 +45,9 @@ TEST_F(psfile, DefaultOpenAndCloseWritesTypeTwoFileAndCreatesSettings) {
   EXPECT_EQ(qel::psparams.npage, 1);
   EXPECT_EQ(qel::psparams.fonts(2), "/Helvetica-Bold");
   EXPECT_EQ(qel::plt2blk.icurrentcolor, 1);
+  EXPECT_TRUE(qel::iocom.lop) << "the open file is marked in the console state";
   con = close();
+  EXPECT_FALSE(qel::iocom.lop);
   EXPECT_TRUE(has(con, " Ready to close the PostScript plot file\n"));
   EXPECT_TRUE(has(con, " The PostScript plot file is closed\n"));
   EXPECT_EQ(file(),
@@ -283,6 +285,7 @@ TEST_F(psfile, StopOfTheRunFinishesTheOpenPlotFile) {
     console c;
     EXPECT_THROW(qel::sys::stoprun("end of input"), runstopped);
   }
+  EXPECT_FALSE(qel::iocom.lop);
   std::string f = file();
   EXPECT_TRUE(has(f, "1.00 2.00 M\nsk\nshowpage\n%%End Page\n%%Trailer\n%%Pages:   1\n%%EOF\n"));
   EXPECT_EQ(checkps(), "");

@@ -49,6 +49,7 @@ class psfixture : public ::testing::Test {
   }
   void TearDown() override {
     if (qel::sys::uisopen(qel::psunit)) qel::sys::uclose(qel::psunit);
+    qel::iocom.lop = false;
     qel::sys::setplotstophook(nullptr);
     std::filesystem::current_path(oldcwd);
   }
