@@ -9,26 +9,26 @@ namespace qel {
 
 // Line width in cm, valid above 0.01 and up to 1000 (default 0.02); the
 // width is written to the plot file at every store.
-void slinewidth(float& thicka, int inter);
+void slinewidth(float& thicka, int intera);
 // Line style: has no effect at all.
-void slinestyle(int& istylea, int inter);
+void slinestyle(int& istylea, int intera);
 // Line colour index, 0..ncolor (default 1).
-void slinecolor(int& icolora, int inter);
+void slinecolor(int& icolora, int intera);
 // Polygon fill style, 0 hollow or 1 filled (default 1).
-void sfillstyle(int& istylea, int inter);
+void sfillstyle(int& istylea, int intera);
 // Polygon fill colour index, 0..ncolor (default 8).
-void sfillcolor(int& icolora, int inter);
+void sfillcolor(int& icolora, int intera);
 
 // Text height in cm, valid above 0.02 and up to 1000 (default 0.5); sent to
 // the driver while the plot file is open.
-void stextsize(float& sizecma, int inter);
+void stextsize(float& sizecma, int intera);
 // Text angle in degrees, counter-clockwise, any value (default 0).
-void stextangle(float& angledega, int inter);
+void stextangle(float& angledega, int intera);
 // Justification code -11..11 without -8, -4, 0, 4, 8 (default -1).
-void stextalign(int& justa, int inter);
+void stextalign(int& justa, int intera);
 // Font number 1..16 (default 1, Helvetica).
-void stextfont(int& ifonta, int inter);
+void stextfont(int& ifonta, int intera);
 // Text colour index, 0..ncolor (default 1).
-void stextcolor(int& icolora, int inter);
+void stextcolor(int& icolora, int intera);
 
 }  // namespace qel
