@@ -11,8 +11,6 @@ namespace {
 
 using psfile = psfixture;
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 const char* const type1macros =
     "%% Define macros etc\n"
     "/L {lineto} def\n/D {rlineto} def\n/M {moveto} def\n/G {rmoveto} def\n"
