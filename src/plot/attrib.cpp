@@ -45,29 +45,6 @@ bool menumode(int intera) { return basemode(intera) && showsmenu(intera); }
 // Every mode but the stored values and the defaults (2 to 5).
 bool checkedmode(int intera) { return !(takesstored(intera) || loadsdefaults(intera)); }
 
-// Step 1: the value the sequence starts from; mode 5 announces the default
-// after its banner (no closing line).
-template <class T, class F>
-void fetch(T& v, int intera, T stored, T def, const procid& id, F announce) {
-  if (takesstored(intera)) {
-    v = stored;
-  } else if (loadsdefaults(intera)) {
-    v = def;
-    if (intera == mode_defaults) {
-      submenuhead(id);
-      announce(v);
-    }
-  }
-}
-
-// Step 5: a mode outside 0 to 5.
-void modebox(const procid& id, int intera) {
-  warninghead(id);
-  wito({"inter =", fI(intera, 6)});
-  wito({"===> NO ACTION"});
-  warningtail00();
-}
-
 // Head of a setter menu: banner, title between two dashed lines.
 void menuhead(const procid& id, std::string_view title) {
   submenuhead(id);
@@ -119,7 +96,8 @@ struct colormember {
 // menu listing the colours in use, the index stored without a driver call.
 void colorsetter(const colormember& c, int& v, int intera) {
   int& field = plt2blk.*c.field;
-  fetch(v, intera, field, c.def, c.id, [&](int x) { wito({c.initline, pltcharblk.colornam(x).view()}); });
+  attribfetch(v, intera, field, c.def, c.id,
+              [&](int x) { wito({c.initline, pltcharblk.colornam(x).view()}); });
   colorrule(c.id, v);
   if (menumode(intera)) {
     menuhead(c.id, c.title);
@@ -131,7 +109,7 @@ void colorsetter(const colormember& c, int& v, int intera) {
     askint(v, "your choice", 0, plt2blk.ncolor);
   }
   if (basemode(intera)) field = v;
-  else modebox(c.id, intera);
+  else attribmodebox(c.id, intera);
 }
 
 // The two sizes in cm (line width, text height): valid above their minimum
@@ -148,7 +126,8 @@ struct sizemember {
 // mode stores nothing.
 bool sizesequence(const sizemember& s, float& v, int intera) {
   auto num = [&s](float x) { return realfull(x, s.w, s.d); };
-  fetch(v, intera, plt2blk.*s.field, s.def, s.id, [&](float x) { wito({s.initline, num(x), "cm"}); });
+  attribfetch(v, intera, plt2blk.*s.field, s.def, s.id,
+              [&](float x) { wito({s.initline, num(x), "cm"}); });
   if (takescaller(intera) && !(v > s.min && v <= maxsize)) {
     warninghead(s.id);
     wito({s.outofrange});
@@ -166,7 +145,7 @@ bool sizesequence(const sizemember& s, float& v, int intera) {
     askreal(v, s.prompt, s.min, maxsize);
   }
   if (basemode(intera)) return true;
-  modebox(s.id, intera);
+  attribmodebox(s.id, intera);
   return false;
 }
 
@@ -190,6 +169,13 @@ constexpr std::array<std::string_view, 11> justdiagram = {
     "                                           "};
 
 }  // namespace
+
+void attribmodebox(const procid& id, int intera, int w) {
+  warninghead(id);
+  wito({"inter =", fI(intera, w)});
+  wito({"===> NO ACTION"});
+  warningtail00();
+}
 
 void slinewidth(float& thicka, int intera) {
   static const sizemember line = {id_slinewidth,
@@ -232,8 +218,8 @@ void stextcolor(int& icolora, int intera) {
 
 void sfillstyle(int& istylea, int intera) {
   int& v = istylea;
-  fetch(v, intera, plt2blk.ifillstyle, 1, id_sfillstyle,
-        [](int) { wito({"INITIALISING FILL STYLE TO: filled"}); });
+  attribfetch(v, intera, plt2blk.ifillstyle, 1, id_sfillstyle,
+              [](int) { wito({"INITIALISING FILL STYLE TO: filled"}); });
   if (checkedmode(intera) && v > 1) {
     warninghead(id_sfillstyle);
     wito({"trying to set style nb =", fI(v, 6)});
@@ -259,7 +245,7 @@ void sfillstyle(int& istylea, int intera) {
     askint(v, "your choice", 0, 1);
   }
   if (basemode(intera)) plt2blk.ifillstyle = v;
-  else modebox(id_sfillstyle, intera);
+  else attribmodebox(id_sfillstyle, intera);
 }
 
 void stextsize(float& sizecma, int intera) {
@@ -292,8 +278,8 @@ void stextsize(float& sizecma, int intera) {
 
 void stextangle(float& angledega, int intera) {
   float& v = angledega;
-  fetch(v, intera, plt2blk.txtangle, 0.0f, id_stextangle,
-        [](float) { wito({"INITIALISING TEXT ANGLE TO: 0.0"}); });
+  attribfetch(v, intera, plt2blk.txtangle, 0.0f, id_stextangle,
+              [](float) { wito({"INITIALISING TEXT ANGLE TO: 0.0"}); });
   if (menumode(intera)) {
     menuhead(id_stextangle, "         TEXT ANGLE (degrees)");
     wito({"currently stored   :", realfull(plt2blk.txtangle, 8, 3)});
@@ -302,12 +288,12 @@ void stextangle(float& angledega, int intera) {
     askreal(v, "text angle in degrees");
   }
   if (basemode(intera)) plt2blk.txtangle = v;
-  else modebox(id_stextangle, intera);
+  else attribmodebox(id_stextangle, intera);
 }
 
 void stextalign(int& justa, int intera) {
   int& v = justa;
-  fetch(v, intera, plt2blk.itxtjust, justdefault, id_stextalign, [](int) {
+  attribfetch(v, intera, plt2blk.itxtjust, justdefault, id_stextalign, [](int) {
     wito({"INITIALISING TEXT ALIGNMENT TO: -1"});
     wito({"=====> left-bottom trimmed"});
   });
@@ -329,7 +315,7 @@ void stextalign(int& justa, int intera) {
     askint(v, "value of just", -maxjust, maxjust);
   }
   if (!basemode(intera)) {
-    modebox(id_stextalign, intera);
+    attribmodebox(id_stextalign, intera);
     return;
   }
   if (nojustposition(v)) {
@@ -344,8 +330,8 @@ void stextalign(int& justa, int intera) {
 
 void stextfont(int& ifonta, int intera) {
   int& v = ifonta;
-  fetch(v, intera, plt2blk.itxtfont, fontdefault, id_stextfont,
-        [](int) { wito({"INITIALISING TEXT FONT TO: 1 = Helvetica"}); });
+  attribfetch(v, intera, plt2blk.itxtfont, fontdefault, id_stextfont,
+              [](int) { wito({"INITIALISING TEXT FONT TO: 1 = Helvetica"}); });
   if (menumode(intera)) {
     menuhead(id_stextfont, "         TEXT FONT");
     wito({"present value.............. ", fI(v, 6)});

@@ -4,6 +4,8 @@
 // one-prompt menu, 0 to 5 store; other modes store nothing and warn.
 // Sizes are paper centimetres, angles degrees, colours colour-table indices.
 #pragma once
+#include "general/console.h"
+#include "general/mode.h"
 
 namespace qel {
 
@@ -30,5 +32,24 @@ void stextalign(int& justa, int intera);
 void stextfont(int& ifonta, int intera);
 // Text colour index, 0..ncolor (default 1).
 void stextcolor(int& icolora, int intera);
+
+// Steps every attribute set-up shares, the symbol set-ups too.
+// The value the set-up starts from: the stored one (2, 3) or the default
+// (4, 5); mode 5 announces the default after the set-up's banner (no
+// closing line). Other modes keep v.
+template <class T, class F>
+void attribfetch(T& v, int intera, T stored, T def, const procid& id, F announce) {
+  if (takesstored(intera)) {
+    v = stored;
+  } else if (loadsdefaults(intera)) {
+    v = def;
+    if (intera == mode_defaults) {
+      submenuhead(id);
+      announce(v);
+    }
+  }
+}
+// The warning of a mode outside 0..5, shown in w columns: nothing is stored.
+void attribmodebox(const procid& id, int intera, int w = 6);
 
 }  // namespace qel

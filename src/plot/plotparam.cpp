@@ -69,7 +69,7 @@ void initialise(int intera) {
     if (iocom.lop) {
       for (int s = 1; s <= maxsubplot; ++s) {
         isa = s;
-        ssubplot(isa, 1);
+        ssubplot(isa, mode_caller);
         sus2de();
       }
     }

@@ -200,15 +200,8 @@ void ussymnb(const float* xu, const float* yu, const int* inb, int ns) {
 }
 
 void ssymboltype(int& isymba, int intera) {
-  if (takesstored(intera)) {
-    isymba = plt2blk.isymbtype;
-  } else if (loadsdefaults(intera)) {
-    isymba = symboltypedefault;
-    if (intera == mode_defaults) {
-      submenuhead(id_ssymboltype);
-      wito({"INITIALISING SYMBOL TYPE =", fI(isymba, 4)});
-    }
-  }
+  attribfetch(isymba, intera, plt2blk.isymbtype, symboltypedefault, id_ssymboltype,
+              [](int v) { wito({"INITIALISING SYMBOL TYPE =", fI(v, 4)}); });
   if (showsmenu(intera)) {
     const bool listonly = intera == symboltype_listonly;
     if (!listonly) submenuhead(id_ssymboltype);
@@ -246,23 +239,13 @@ void ssymboltype(int& isymba, int intera) {
   if (basemode(intera)) {
     plt2blk.isymbtype = isymba;
   } else if (intera != symboltype_askonly) {
-    warninghead(id_ssymboltype);
-    wito({"inter =", fI(intera, 4)});
-    wito({"===> NO ACTION"});
-    warningtail00();
+    attribmodebox(id_ssymboltype, intera, 4);
   }
 }
 
 void ssymbolsize(float& sizecma, int intera) {
-  if (takesstored(intera)) {
-    sizecma = plt2blk.symbsize;
-  } else if (loadsdefaults(intera)) {
-    sizecma = symbolsizedefault;
-    if (intera == mode_defaults) {
-      submenuhead(id_ssymbolsize);
-      wito({"INITIALISING SYMBOL SIZE (cm) =", fF(sizecma, 8, 3)});
-    }
-  }
+  attribfetch(sizecma, intera, plt2blk.symbsize, symbolsizedefault, id_ssymbolsize,
+              [](float v) { wito({"INITIALISING SYMBOL SIZE (cm) =", fF(v, 8, 3)}); });
   if (basemode(intera) && showsmenu(intera)) {
     submenuhead(id_ssymbolsize);
     if (level2()) {
@@ -278,10 +261,7 @@ void ssymbolsize(float& sizecma, int intera) {
   if (basemode(intera)) {
     plt2blk.symbsize = sizecma;
   } else {
-    warninghead(id_ssymbolsize);
-    wito({"inter =", fI(intera, 6)});
-    wito({"===> NO ACTION"});
-    warningtail00();
+    attribmodebox(id_ssymbolsize, intera);
   }
 }
 
