@@ -3,6 +3,7 @@
 #include "fault/fstype.h"
 
 #include "general/console.h"
+#include "general/mode.h"
 
 namespace qel {
 
@@ -11,7 +12,7 @@ fsblk2_t fsblk2;
 
 namespace {
 
-const procid fsid{"fstype", " 4.3", "11-04-2009"};
+constexpr procid id_fstype{"fstype", " 4.3", "11-04-2009"};
 
 constexpr int idfsnone = 0;
 constexpr int idfsstrati = 150;    // fault, slip and bedding
@@ -85,6 +86,9 @@ const fslayout fslayouts[] = {
 };
 #undef FS_XYZ
 #undef FS_TWO
+
+// Modes 10, 11: type 150 extended to 200.
+bool extendsfstype(int intera) { return withoutmenu(intera) == fstype_extend; }
 
 void setifset(int& member, int v) {
   if (v != 0) member = v;
@@ -175,46 +179,42 @@ void fstype(int& idtypfsa, int intera) {
   auto& b = fsblk1;
   auto& t = fsblk2;
   int k = 0;
-  switch (intera) {
-    case 0: case 1: case 10: case 11:
-      k = typeindexof(idtypfsa, fsid, "FAULT", t.typfsnam.ptr(0)->c, b.idtypfs.ptr(0), b.ntypfs,
-                      ltypenam, " ");
-      break;
-    case 2: case 3:
-      k = b.itypfs;
-      break;
-    case 4: case 5:
-      submenuhead(fsid);
-      wito({"INITIALIZING FAULT DATA TYPE"});
-      menutail();
-      for (int i = 0; i <= ntypfsbuilt; ++i) {
-        b.idtypfs(i) = fstable[i].id;
-        t.typfsnam(i) = fstable[i].name;
-      }
-      b.ntypfs = ntypfsbuilt;
-      b.itypfs = 0;
-      k = 0;
-      break;
-    default:
-      typebadmodebox(fsid, intera);
-      return;
+  if (takescaller(intera) || extendsfstype(intera)) {
+    k = typeindexof(idtypfsa, id_fstype, "FAULT", t.typfsnam.ptr(0)->c, b.idtypfs.ptr(0), b.ntypfs,
+                    ltypenam, " ");
+  } else if (takesstored(intera)) {
+    k = b.itypfs;
+  } else if (loadsdefaults(intera)) {
+    submenuhead(id_fstype);
+    wito({"INITIALIZING FAULT DATA TYPE"});
+    menutail();
+    for (int i = 0; i <= ntypfsbuilt; ++i) {
+      b.idtypfs(i) = fstable[i].id;
+      t.typfsnam(i) = fstable[i].name;
+    }
+    b.ntypfs = ntypfsbuilt;
+    b.itypfs = 0;
+    k = 0;
+  } else {
+    typebadmodebox(id_fstype, intera);
+    return;
   }
 
-  if (intera % 2 == 0)
-    typemenu(k, fsid, "FAULT", t.typfsnam.ptr(0)->c, b.idtypfs.ptr(0), b.ntypfs, ltypenam,
+  if (showsmenu(intera))
+    typemenu(k, id_fstype, "FAULT", t.typfsnam.ptr(0)->c, b.idtypfs.ptr(0), b.ntypfs, ltypenam,
              b.itypfs, false);
 
   const int old = b.itypfs;
-  if (intera == 10 || intera == 11) {
+  if (extendsfstype(intera)) {
     if (b.idtypfs(k) == idfsrotated && b.idtypfs(old) == idfsstrati) {
       fsextend();
       b.itypfs = k;
     } else {
-      typeextendfailbox(fsid, t.typfsnam(old), t.typfsnam(k));
+      typeextendfailbox(id_fstype, t.typfsnam(old), t.typfsnam(k));
     }
   } else if (k != old) {
     if (b.idtypfs(k) == idfsrotated) {
-      typesetrefusedbox(fsid, t.typfsnam(old), t.typfsnam(k));
+      typesetrefusedbox(id_fstype, t.typfsnam(old), t.typfsnam(k));
       if (b.idtypfs(old) == idfsnone) fsreset();
     } else {
       b.itypfs = k;

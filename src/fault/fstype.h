@@ -79,5 +79,8 @@ extern fsblk2_t fsblk2;
 // and reset the set to no type, 10/11 extend type 150 to 200; even modes show
 // the type menu first. A type change empties the set.
 void fstype(int& idtypfsa, int intera);
+// Its modes beyond 0..5 by name.
+constexpr int fstype_extend_menu = 10;
+constexpr int fstype_extend = 11;
 
 }  // namespace qel

@@ -17,6 +17,8 @@ trigblk trig{};
 
 namespace {
 
+constexpr procid id_trigoset{"trigoset   ", " 7.1", "15-12-2008"};
+
 // Largest magnitude folded by na90 with single steps of 180 degrees; beyond
 // it the angle is first reduced with the remainder by 180.
 constexpr float na90steplimit = 1.0e6f;
@@ -33,7 +35,7 @@ float modulr1(float x, float xbase) {
 }  // namespace
 
 void trigoset() {
-  submenuhead("trigoset   ", " 7.1", "15-12-2008");
+  submenuhead(id_trigoset);
   wito({"Initializing /trig/ block"});
   trig.pi2 = pi2single;
   trig.pi = 2.0f * trig.pi2;

@@ -18,6 +18,10 @@ using sys::fI;
 
 namespace {
 
+constexpr procid id_cc2lln{"cc2lln     ", " 3.3", "22-04-2009"};
+constexpr procid id_se1232eu{"se1232eu   ", " 2.0", "29-09-2003"};
+constexpr procid id_se2312eu{"se2312eu   ", " 1.1", "20-04-2009"};
+
 // Renormalisation thresholds of cc2lln: on the squared length, on the length.
 constexpr float cc2lln_sqtol = 5e-5f;
 constexpr float cc2lln_reporttol = 1e-4f;
@@ -44,7 +48,7 @@ void eulermatrix(float r[3][3], float theta, float phi, float psi) {
 }
 
 void cc2lln_report(int ndat, int i, float x, float y, float z, float n) {
-  warninghead("cc2lln     ", " 3.3", "22-04-2009");
+  warninghead(id_cc2lln);
   wito({"Expecting unitary V = (Vx,Vy,Vz)"});
   wito({"Loop final   index =", fI(ndat, 6)});
   wito({"Loop current index =", fI(i, 6)});
@@ -57,7 +61,7 @@ void cc2lln_report(int ndat, int i, float x, float y, float z, float n) {
 
 // Texts of one of the two matrix-to-Euler procedures.
 struct verticalnames {
-  procid id;
+  const procid& id;
   const char* axis;   // "Vertical s3"
   const char* elem;   // "se(3,3)"
 };
@@ -194,13 +198,13 @@ void eu2se231(float* se, const float* theta, const float* phi, const float* psi,
 
 void se1232eu(float* theta, float* phi, float* psi, float* se, int ndat, int mdat) {
   (void)mdat;
-  static const verticalnames t{{"se1232eu   ", " 2.0", "29-09-2003"}, "Vertical s3", "se(3,3)"};
+  static const verticalnames t{id_se1232eu, "Vertical s3", "se(3,3)"};
   eulerangles(theta, phi, psi, se, ndat, order123, t);
 }
 
 void se2312eu(float* theta, float* phi, float* psi, float* se, int ndat, int mdat) {
   (void)mdat;
-  static const verticalnames t{{"se2312eu   ", " 1.1", "20-04-2009"}, "Vertical s1", "se(3,1)"};
+  static const verticalnames t{id_se2312eu, "Vertical s1", "se(3,1)"};
   eulerangles(theta, phi, psi, se, ndat, order231, t);
 }
 

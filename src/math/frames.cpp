@@ -8,7 +8,8 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "math/angles.h"
 #include "math/euler.h"
 #include "math/matrix3.h"
@@ -20,16 +21,14 @@ a2bblk a2b{};
 
 namespace {
 
-constexpr char smatab33_name[] = "smatab33   ", smatab33_version[] = "    ",
-               smatab33_date[] = "          ";
+constexpr procid id_smatab33{"smatab33   ", "    ", "          "};
 
 void smatab33menu(float* aba) {
   for (;;) {
-    submenuhead(smatab33_name, smatab33_version, smatab33_date);
-    const std::string dashes = sys::repeat('-', frame_width);
-    wito({dashes});
+    submenuhead(id_smatab33);
+    rule();
     wito({"Ab MATRIX SET UP"});
-    wito({dashes});
+    rule();
     for (int i = 1; i <= 3; ++i) {
       for (int j = 1; j <= 3; ++j) {
         const int code = 3 * (i - 1) + j;
@@ -38,21 +37,18 @@ void smatab33menu(float* aba) {
         wito({label, sys::fF(m33(aba, i, j), 8, 3)});
       }
     }
-    wito({dashes});
+    rule();
     wito({"UPDATE & EXIT ........99"});
     menutail();
-    int irep = 99;
-    inintegdef(irep, "your choice", 99);
-    if (irep == 99) return;
+    const int irep = yourchoice();
+    if (irep == code_exit) return;
     if (irep >= 1 && irep <= 9) {
       const int i = (irep - 1) / 3 + 1, j = (irep - 1) % 3 + 1;
       const std::string vnam = "aba(" + std::to_string(i) + "," + std::to_string(j) + ")";
-      float v = m33(aba, i, j);
-      inrealdef(v, vnam, v);
-      m33(aba, i, j) = v;
+      askreal(m33(aba, i, j), vnam);
       continue;
     }
-    warninghead(smatab33_name, smatab33_version, smatab33_date);
+    warninghead(id_smatab33);
     wito({"UNKNOWN ANSWER !"});
     wito({"==> BACK TO MENU WITHOUT ACTION"});
     warningtail00();
@@ -64,22 +60,22 @@ void smatab33menu(float* aba) {
 int circlepoints(int npa, float t1, float t2, int itype) {
   if (itype != 1) {
     const float f = std::fabs(t2 - t1) * static_cast<float>(npa - 1) / anglerad.pi2o1;
-    if (f < static_cast<float>(npa)) npa = std::min(npa, static_cast<int>(f) + 1);
+    if (f < static_cast<float>(npa)) npa = std::min(npa, satint(f) + 1);
   }
   return std::max(npa, 2);
 }
 
 }  // namespace
 
-void smatab33(float* aba, int inter) {
-  if (inter == 2 || inter == 3) {
+void smatab33(float* aba, int intera) {
+  if (takesstored(intera)) {
     std::copy(a2b.ab.a_, a2b.ab.a_ + 9, aba);
-  } else if (inter == 4 || inter == 5) {
+  } else if (loadsdefaults(intera)) {
     identity(aba);
-    submenuhead(smatab33_name, smatab33_version, smatab33_date);
+    submenuhead(id_smatab33);
     wito({"INITIALIZING Ab matrix: Ab = Identity"});
   }
-  if (inter % 2 == 0) smatab33menu(aba);
+  if (showsmenu(intera)) smatab33menu(aba);
   std::copy(aba, aba + 9, a2b.ab.a_);
 }
 

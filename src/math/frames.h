@@ -17,7 +17,7 @@ extern a2bblk a2b;
 
 // Set-up of ab under the mode rule (2/3 stored, 4/5 identity, 0/1 as
 // passed; even modes run the menu); ab receives aba at the end.
-void smatab33(float* aba, int inter);
+void smatab33(float* aba, int intera);
 // xb = ab . xa (xb may be xa).
 void cca2ccb(float* xb, const float* xa);
 // nd points turned by abmat (outputs may be the inputs).

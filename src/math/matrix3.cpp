@@ -7,12 +7,15 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
 #include "math/angles.h"
 #include "system/fmt.h"
 
 namespace qel {
 
 namespace {
+
+constexpr procid id_m33corth2{"m33corth   ", " 7.0", "21-04-2009"};
 
 // Fills a matrix from its rows.
 void setrows(float* a, float r11, float r12, float r13, float r21, float r22, float r23, float r31,
@@ -113,12 +116,11 @@ void vecnorm(float* vnorm, const float* va, int ndim, int ndat) {
 }
 
 void m33corth2(const float* sgt, int it1, int it2, float eps1, float eps2, int& ierr) {
-  static constexpr char name[] = "m33corth   ", version[] = " 7.0", date[] = "21-04-2009";
   static constexpr int pairs[3][2] = {{1, 2}, {1, 3}, {2, 3}};
   static constexpr const char* labels[3] = {"angle (V1,V2) =", "angle (V1,V3) =",
                                             "angle (V2,V3) ="};
   ierr = 0;
-  submenuhead(name, version, date);
+  submenuhead(id_m33corth2);
   wito({"Checking [V1,V2,V3] orthogonality"});
   for (int it = it1; it <= it2; ++it) {
     const float* m = sgt + 9 * (it - 1);
@@ -131,9 +133,9 @@ void m33corth2(const float* sgt, int it1, int it2, float eps1, float eps2, int& 
     }
     if (!suspect) continue;
     if (severe) {
-      warninghead(name, version, date);
+      warninghead(id_m33corth2);
     } else {
-      wito({sys::repeat('-', 27)});
+      rule(27);
     }
     wito({"matrix number =", sys::fI(it, 4)});
     for (int p = 0; p < 3; ++p) {

@@ -16,6 +16,8 @@ namespace qel {
 
 namespace {
 
+constexpr procid id_minv2d{"minv2d     ", "    ", "          "};
+
 // Level handed to the error outcome after a zero determinant: recoverable.
 constexpr int minv2d_level = 0;
 
@@ -150,7 +152,7 @@ void minv2d(float* a, const float* b) {
   detm22(d, b);
   if (d == 0.0f) {
     using sys::fG;
-    errorhead("minv2d     ", "    ", "          ");
+    errorhead(id_minv2d);
     wito({"det(B) =", fG(d, 15, 3)});
     wito({"b(1,1) =", fG(m22(b, 1, 1), 15, 3), "b(1,2) =", fG(m22(b, 1, 2), 15, 3)});
     wito({"b(2,1) =", fG(m22(b, 2, 1), 15, 3), "b(2,2) =", fG(m22(b, 2, 2), 15, 3)});

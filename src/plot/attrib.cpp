@@ -9,7 +9,8 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "plot/psdriver.h"
 #include "plot/psstate.h"
 #include "plot/subplot.h"
@@ -20,8 +21,15 @@ namespace {
 using sys::fF;
 using sys::fI;
 
-constexpr std::string_view version = "1.0";
-constexpr std::string_view date = "2026-12-12";
+constexpr procid id_slinewidth{"slinewidth", "1.0", "12-12-2026"};
+constexpr procid id_slinecolor{"slinecolor", "1.0", "12-12-2026"};
+constexpr procid id_sfillstyle{"sfillstyle", "1.0", "12-12-2026"};
+constexpr procid id_sfillcolor{"sfillcolor", "1.0", "12-12-2026"};
+constexpr procid id_stextsize{"stextsize", "1.0", "12-12-2026"};
+constexpr procid id_stextangle{"stextangle", "1.0", "12-12-2026"};
+constexpr procid id_stextalign{"stextalign", "1.0", "12-12-2026"};
+constexpr procid id_stextfont{"stextfont", "1.0", "12-12-2026"};
+constexpr procid id_stextcolor{"stextcolor", "1.0", "12-12-2026"};
 
 constexpr float linewidthdefault = 0.02f;
 constexpr float linewidthmin = 0.01f;   // refused itself
@@ -32,40 +40,17 @@ constexpr int justdefault = -1;
 constexpr int maxjust = 11;
 constexpr int fontdefault = 1;
 
-std::string dashes() { return sys::repeat('-', frame_width); }
-bool storemode(int m) { return m >= 0 && m <= 5; }
-bool menumode(int m) { return m == 0 || m == 2 || m == 4; }
-bool checkedmode(int m) { return !(m >= 2 && m <= 5); }   // every mode but 2 to 5
-
-// Step 1: the value the sequence starts from; mode 5 announces the default
-// after its banner (no closing line).
-template <class T, class F>
-void fetch(T& v, int m, T stored, T def, std::string_view name, F announce) {
-  if (m == 2 || m == 3) {
-    v = stored;
-  } else if (m == 4 || m == 5) {
-    v = def;
-    if (m == 5) {
-      submenuhead(name, version, date);
-      announce(v);
-    }
-  }
-}
-
-// Step 5: a mode outside 0 to 5.
-void modebox(std::string_view name, int m) {
-  warninghead(name, version, date);
-  wito({"inter =", fI(m, 6)});
-  wito({"===> NO ACTION"});
-  warningtail00();
-}
+// The base modes with their menu: 0, 2, 4.
+bool menumode(int intera) { return basemode(intera) && showsmenu(intera); }
+// Every mode but the stored values and the defaults (2 to 5).
+bool checkedmode(int intera) { return !(takesstored(intera) || loadsdefaults(intera)); }
 
 // Head of a setter menu: banner, title between two dashed lines.
-void menuhead(std::string_view name, std::string_view title) {
-  submenuhead(name, version, date);
-  wito({dashes()});
+void menuhead(const procid& id, std::string_view title) {
+  submenuhead(id);
+  rule();
   wito({title});
-  wito({dashes()});
+  rule();
 }
 
 // A real that should show with w characters and d decimals, in full when it
@@ -79,10 +64,10 @@ std::string realfull(float v, int w, int d) {
 
 // The colour-index rule: above ncolor the remainder of v by ncolor + 1 (0
 // becoming 1), below 0 the black 1; each in a warning box.
-void colorrule(std::string_view name, int& v) {
+void colorrule(const procid& id, int& v) {
   const int n = plt2blk.ncolor;
   if (v > n) {
-    warninghead(name, version, date);
+    warninghead(id);
     wito({"trying to set color nb =", fI(v, 6)});
     wito({"when max color nb      =", fI(n, 6)});
     v = v % (n + 1);
@@ -90,7 +75,7 @@ void colorrule(std::string_view name, int& v) {
     wito({"===> RESET color nb    =", fI(v, 6)});
     warningtail00();
   } else if (v < 0) {
-    warninghead(name, version, date);
+    warninghead(id);
     wito({"trying to set color nb =", fI(v, 6)});
     wito({"when min color nb      = 0"});
     v = 1;
@@ -100,7 +85,7 @@ void colorrule(std::string_view name, int& v) {
 }
 
 struct colormember {
-  std::string_view name;
+  const procid& id;
   std::string_view title;
   std::string_view initline;
   int plt2blk_t::*field;
@@ -109,27 +94,29 @@ struct colormember {
 
 // The three colour setters: the colour-index rule in every mode, the colour
 // menu listing the colours in use, the index stored without a driver call.
-void colorsetter(const colormember& c, int& v, int m) {
+void colorsetter(const colormember& c, int& v, int intera) {
   int& field = plt2blk.*c.field;
-  fetch(v, m, field, c.def, c.name, [&](int x) { wito({c.initline, pltcharblk.colornam(x).view()}); });
-  colorrule(c.name, v);
-  if (menumode(m)) {
-    menuhead(c.name, c.title);
+  attribfetch(v, intera, field, c.def, c.id,
+              [&](int x) { wito({c.initline, pltcharblk.colornam(x).view()}); });
+  colorrule(c.id, v);
+  if (menumode(intera)) {
+    menuhead(c.id, c.title);
     wito({"current value:", fI(field, 6)});
     wito({"new     value:", fI(v, 6)});
     for (int k = 0; k <= plt2blk.ncolor; ++k)
       wito({pltcharblk.colornam(k).str() + sys::repeat('.', 17) + fI(k, 3)});
     menutail();
-    inintegvindef(v, "your choice", v, 0, plt2blk.ncolor);
+    askint(v, "your choice", 0, plt2blk.ncolor);
   }
-  if (storemode(m)) field = v;
-  else modebox(c.name, m);
+  if (basemode(intera)) field = v;
+  else attribmodebox(c.id, intera);
 }
 
 // The two sizes in cm (line width, text height): valid above their minimum
 // (refused itself) and up to 1000, checked in modes 0 and 1 only.
 struct sizemember {
-  std::string_view name, initline, outofrange, valueline, resetline, title, presentline, prompt;
+  const procid& id;
+  std::string_view initline, outofrange, valueline, resetline, title, presentline, prompt;
   float plt2blk_t::*field;
   float def, min;
   int w, d;   // width and decimals of the numbers shown
@@ -137,11 +124,12 @@ struct sizemember {
 
 // Fetch, check and menu of a size; false (after the mode warning) when the
 // mode stores nothing.
-bool sizesequence(const sizemember& s, float& v, int m) {
+bool sizesequence(const sizemember& s, float& v, int intera) {
   auto num = [&s](float x) { return realfull(x, s.w, s.d); };
-  fetch(v, m, plt2blk.*s.field, s.def, s.name, [&](float x) { wito({s.initline, num(x), "cm"}); });
-  if ((m == 0 || m == 1) && !(v > s.min && v <= maxsize)) {
-    warninghead(s.name, version, date);
+  attribfetch(v, intera, plt2blk.*s.field, s.def, s.id,
+              [&](float x) { wito({s.initline, num(x), "cm"}); });
+  if (takescaller(intera) && !(v > s.min && v <= maxsize)) {
+    warninghead(s.id);
     wito({s.outofrange});
     wito({s.valueline, num(v)});
     wito({" min =", num(s.min)});
@@ -150,14 +138,14 @@ bool sizesequence(const sizemember& s, float& v, int m) {
     wito({s.resetline, num(v)});
     warningtail00();
   }
-  if (menumode(m)) {
-    menuhead(s.name, s.title);
+  if (menumode(intera)) {
+    menuhead(s.id, s.title);
     wito({s.presentline, num(v)});
     menutail();
-    inrealvindef(v, s.prompt, v, s.min, maxsize);
+    askreal(v, s.prompt, s.min, maxsize);
   }
-  if (storemode(m)) return true;
-  modebox(s.name, m);
+  if (basemode(intera)) return true;
+  attribmodebox(s.id, intera);
   return false;
 }
 
@@ -182,8 +170,15 @@ constexpr std::array<std::string_view, 11> justdiagram = {
 
 }  // namespace
 
-void slinewidth(float& thicka, int inter) {
-  static const sizemember line = {"slinewidth",
+void attribmodebox(const procid& id, int intera, int w) {
+  warninghead(id);
+  wito({"inter =", fI(intera, w)});
+  wito({"===> NO ACTION"});
+  warningtail00();
+}
+
+void slinewidth(float& thicka, int intera) {
+  static const sizemember line = {id_slinewidth,
                                   "INITIALISING LINE THICKNESS TO:",
                                   "LINE THICKNESS OUT OF RANGE:",
                                   " line thickness (cm) =",
@@ -196,7 +191,7 @@ void slinewidth(float& thicka, int inter) {
                                   linewidthmin,
                                   8,
                                   3};
-  if (!sizesequence(line, thicka, inter)) return;
+  if (!sizesequence(line, thicka, intera)) return;
   plt2blk.rlinewidth = thicka;
   float dev = 0.0f;
   lengthcm2de(dev, thicka);
@@ -205,56 +200,56 @@ void slinewidth(float& thicka, int inter) {
 
 void slinestyle(int&, int) {}
 
-void slinecolor(int& icolora, int inter) {
-  colorsetter({"slinecolor", "     LINE COLOR", "INITIALISING LINE COLOR TO:", &plt2blk_t::ilinecolor, 1},
-              icolora, inter);
+void slinecolor(int& icolora, int intera) {
+  colorsetter({id_slinecolor, "     LINE COLOR", "INITIALISING LINE COLOR TO:", &plt2blk_t::ilinecolor, 1},
+              icolora, intera);
 }
 
-void sfillcolor(int& icolora, int inter) {
-  colorsetter({"sfillcolor", "     FILL COLOR", "INITIALISING FILL COLOR TO:", &plt2blk_t::ifillcolor, 8},
-              icolora, inter);
+void sfillcolor(int& icolora, int intera) {
+  colorsetter({id_sfillcolor, "     FILL COLOR", "INITIALISING FILL COLOR TO:", &plt2blk_t::ifillcolor, 8},
+              icolora, intera);
 }
 
-void stextcolor(int& icolora, int inter) {
-  colorsetter({"stextcolor", "TEXT COLOR                                 ", "INITIALISING TEXT COLOR TO:",
+void stextcolor(int& icolora, int intera) {
+  colorsetter({id_stextcolor, "TEXT COLOR                                 ", "INITIALISING TEXT COLOR TO:",
                &plt2blk_t::itxtcolor, 1},
-              icolora, inter);
+              icolora, intera);
 }
 
-void sfillstyle(int& istylea, int inter) {
-  constexpr std::string_view name = "sfillstyle";
+void sfillstyle(int& istylea, int intera) {
   int& v = istylea;
-  fetch(v, inter, plt2blk.ifillstyle, 1, name, [](int) { wito({"INITIALISING FILL STYLE TO: filled"}); });
-  if (checkedmode(inter) && v > 1) {
-    warninghead(name, version, date);
+  attribfetch(v, intera, plt2blk.ifillstyle, 1, id_sfillstyle,
+              [](int) { wito({"INITIALISING FILL STYLE TO: filled"}); });
+  if (checkedmode(intera) && v > 1) {
+    warninghead(id_sfillstyle);
     wito({"trying to set style nb =", fI(v, 6)});
     wito({"max style nb =", fI(1, 6)});
     v = v % 2;
     wito({"===> RESET style nb =", fI(v, 6)});
     warningtail00();
-  } else if (checkedmode(inter) && v < 0) {
-    warninghead(name, version, date);
+  } else if (checkedmode(intera) && v < 0) {
+    warninghead(id_sfillstyle);
     wito({"trying to set nb of style  =", fI(v, 6)});
     wito({"min style nb = 0"});
     v = 1;
     wito({"===> RESET style nb =", fI(v, 6)});
     warningtail00();
   }
-  if (menumode(inter)) {
-    menuhead(name, "     POLYGON FILL STYLES");
+  if (menumode(intera)) {
+    menuhead(id_sfillstyle, "     POLYGON FILL STYLES");
     wito({"currently stored   :", fI(plt2blk.ifillstyle, 6)});
     wito({"suggested new value:", fI(v, 6)});
     wito({"hollow ....................0"});
     wito({"filled ....................1"});
     menutail();
-    inintegvindef(v, "your choice", v, 0, 1);
+    askint(v, "your choice", 0, 1);
   }
-  if (storemode(inter)) plt2blk.ifillstyle = v;
-  else modebox(name, inter);
+  if (basemode(intera)) plt2blk.ifillstyle = v;
+  else attribmodebox(id_sfillstyle, intera);
 }
 
-void stextsize(float& sizecma, int inter) {
-  static const sizemember text = {"stextsize",
+void stextsize(float& sizecma, int intera) {
+  static const sizemember text = {id_stextsize,
                                   "INITIALISING TEXT SIZE TO:",
                                   "TEXT SIZE OUT OF RANGE:",
                                   " txtheight =",
@@ -267,65 +262,64 @@ void stextsize(float& sizecma, int inter) {
                                   textsizemin,
                                   6,
                                   2};
-  if (!sizesequence(text, sizecma, inter)) return;
+  if (!sizesequence(text, sizecma, intera)) return;
   plt2blk.txtheight = sizecma;
   if (iocom.lop) {
     intstextsize(sizecma);
     return;
   }
-  warninghead(text.name, version, date);
-  wito({"inter =", fI(inter, 6)});
+  warninghead(text.id);
+  wito({"inter =", fI(intera, 6)});
   wito({"Attempting to set textsize with"});
   wito({"a closed plot file"});
   wito({"===> Value stored but no further call to lib"});
   warningtail00();
 }
 
-void stextangle(float& angledega, int inter) {
-  constexpr std::string_view name = "stextangle";
+void stextangle(float& angledega, int intera) {
   float& v = angledega;
-  fetch(v, inter, plt2blk.txtangle, 0.0f, name, [](float) { wito({"INITIALISING TEXT ANGLE TO: 0.0"}); });
-  if (menumode(inter)) {
-    menuhead(name, "         TEXT ANGLE (degrees)");
+  attribfetch(v, intera, plt2blk.txtangle, 0.0f, id_stextangle,
+              [](float) { wito({"INITIALISING TEXT ANGLE TO: 0.0"}); });
+  if (menumode(intera)) {
+    menuhead(id_stextangle, "         TEXT ANGLE (degrees)");
     wito({"currently stored   :", realfull(plt2blk.txtangle, 8, 3)});
     wito({"suggested new value:", realfull(v, 8, 3)});
     menutail();
-    inrealdef(v, "text angle in degrees", v);
+    askreal(v, "text angle in degrees");
   }
-  if (storemode(inter)) plt2blk.txtangle = v;
-  else modebox(name, inter);
+  if (basemode(intera)) plt2blk.txtangle = v;
+  else attribmodebox(id_stextangle, intera);
 }
 
-void stextalign(int& justa, int inter) {
-  constexpr std::string_view name = "stextalign";
+void stextalign(int& justa, int intera) {
   int& v = justa;
-  fetch(v, inter, plt2blk.itxtjust, justdefault, name, [](int) {
+  attribfetch(v, intera, plt2blk.itxtjust, justdefault, id_stextalign, [](int) {
     wito({"INITIALISING TEXT ALIGNMENT TO: -1"});
     wito({"=====> left-bottom trimmed"});
   });
-  if (checkedmode(inter) && (v < -maxjust || v > maxjust)) {
-    warninghead(name, version, date);
+  if (checkedmode(intera) && (v < -maxjust || v > maxjust)) {
+    warninghead(id_stextalign);
     wito({"trying to set justif =", fI(v, 6)});
     wito({"justif must be in [-11,11]"});
     v = justdefault;
     wito({"===> RESET justif =", fI(v, 6)});
     warningtail00();
   }
-  if (menumode(inter)) {
-    menuhead(name, "          SETTING TEXT ALIGNMENT           ");
+  if (menumode(intera)) {
+    menuhead(id_stextalign, "          SETTING TEXT ALIGNMENT           ");
     for (std::string_view l : justdiagram) wito({l});
-    wito({dashes()});
+    rule();
     wito({"currently stored   :", fI(plt2blk.itxtjust, 6)});
     wito({"suggested new value:", fI(v, 6)});
     menutail();
-    inintegvindef(v, "value of just", v, -maxjust, maxjust);
+    askint(v, "value of just", -maxjust, maxjust);
   }
-  if (!storemode(inter)) {
-    modebox(name, inter);
+  if (!basemode(intera)) {
+    attribmodebox(id_stextalign, intera);
     return;
   }
   if (nojustposition(v)) {
-    warninghead(name, version, date);
+    warninghead(id_stextalign);
     wito({"just =", fI(v, 6)});
     v = v > 0 ? 1 : -1;
     wito({"===> RESET just =", fI(v, 6)});
@@ -334,28 +328,27 @@ void stextalign(int& justa, int inter) {
   plt2blk.itxtjust = v;
 }
 
-void stextfont(int& ifonta, int inter) {
-  constexpr std::string_view name = "stextfont";
+void stextfont(int& ifonta, int intera) {
   int& v = ifonta;
-  fetch(v, inter, plt2blk.itxtfont, fontdefault, name,
-        [](int) { wito({"INITIALISING TEXT FONT TO: 1 = Helvetica"}); });
-  if (menumode(inter)) {
-    menuhead(name, "         TEXT FONT");
+  attribfetch(v, intera, plt2blk.itxtfont, fontdefault, id_stextfont,
+              [](int) { wito({"INITIALISING TEXT FONT TO: 1 = Helvetica"}); });
+  if (menumode(intera)) {
+    menuhead(id_stextfont, "         TEXT FONT");
     wito({"present value.............. ", fI(v, 6)});
     for (std::string_view l : fontlines) wito({l});
     menutail();
-    inintegvindef(v, "your choice", v, 1, maxpsfont);
+    askint(v, "your choice", 1, maxpsfont);
   }
   const bool known = v >= 1 && v <= maxpsfont;
-  if (storemode(inter) && known) {
+  if (basemode(intera) && known) {
     plt2blk.itxtfont = v;
     psparams.ipsfont = v;
     psstrokepath();
     return;
   }
-  warninghead(name, version, date);
+  warninghead(id_stextfont);
   if (!known) wito({"font number =", fI(v, 6)});
-  else wito({"inter =", fI(inter, 6)});
+  else wito({"inter =", fI(intera, 6)});
   wito({"===> NO ACTION"});
   warningtail00();
 }

@@ -4,31 +4,52 @@
 // one-prompt menu, 0 to 5 store; other modes store nothing and warn.
 // Sizes are paper centimetres, angles degrees, colours colour-table indices.
 #pragma once
+#include "general/console.h"
+#include "general/mode.h"
 
 namespace qel {
 
 // Line width in cm, valid above 0.01 and up to 1000 (default 0.02); the
 // width is written to the plot file at every store.
-void slinewidth(float& thicka, int inter);
+void slinewidth(float& thicka, int intera);
 // Line style: has no effect at all.
-void slinestyle(int& istylea, int inter);
+void slinestyle(int& istylea, int intera);
 // Line colour index, 0..ncolor (default 1).
-void slinecolor(int& icolora, int inter);
+void slinecolor(int& icolora, int intera);
 // Polygon fill style, 0 hollow or 1 filled (default 1).
-void sfillstyle(int& istylea, int inter);
+void sfillstyle(int& istylea, int intera);
 // Polygon fill colour index, 0..ncolor (default 8).
-void sfillcolor(int& icolora, int inter);
+void sfillcolor(int& icolora, int intera);
 
 // Text height in cm, valid above 0.02 and up to 1000 (default 0.5); sent to
 // the driver while the plot file is open.
-void stextsize(float& sizecma, int inter);
+void stextsize(float& sizecma, int intera);
 // Text angle in degrees, counter-clockwise, any value (default 0).
-void stextangle(float& angledega, int inter);
+void stextangle(float& angledega, int intera);
 // Justification code -11..11 without -8, -4, 0, 4, 8 (default -1).
-void stextalign(int& justa, int inter);
+void stextalign(int& justa, int intera);
 // Font number 1..16 (default 1, Helvetica).
-void stextfont(int& ifonta, int inter);
+void stextfont(int& ifonta, int intera);
 // Text colour index, 0..ncolor (default 1).
-void stextcolor(int& icolora, int inter);
+void stextcolor(int& icolora, int intera);
+
+// Steps every attribute set-up shares, the symbol set-ups too.
+// The value the set-up starts from: the stored one (2, 3) or the default
+// (4, 5); mode 5 announces the default after the set-up's banner (no
+// closing line). Other modes keep v.
+template <class T, class F>
+void attribfetch(T& v, int intera, T stored, T def, const procid& id, F announce) {
+  if (takesstored(intera)) {
+    v = stored;
+  } else if (loadsdefaults(intera)) {
+    v = def;
+    if (intera == mode_defaults) {
+      submenuhead(id);
+      announce(v);
+    }
+  }
+}
+// The warning of a mode outside 0..5, shown in w columns: nothing is stored.
+void attribmodebox(const procid& id, int intera, int w = 6);
 
 }  // namespace qel

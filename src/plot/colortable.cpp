@@ -12,7 +12,9 @@
 #include "general/checks.h"
 #include "general/console.h"
 #include "general/conv.h"
+#include "general/dialog.h"
 #include "general/fileopen.h"
+#include "general/mode.h"
 #include "general/prompts.h"
 #include "plot/attrib.h"
 #include "plot/psstate.h"
@@ -26,9 +28,9 @@ using sys::fA;
 using sys::fF;
 using sys::fI;
 
-constexpr std::string_view version = "1.0";
-constexpr std::string_view date = "2026-12-12";
-constexpr std::string_view rgbname = "scolorgb";   // the name scolorrgb reports under
+constexpr procid id_scolortable{"scolortable", "1.0", "12-12-2026"};
+constexpr procid id_scolornb{"scolornb", "1.0", "12-12-2026"};
+constexpr procid id_scolorrgb{"scolorgb", "1.0", "12-12-2026"};   // the name it reports under
 
 constexpr int colornbdefault = 4;   // scolornb's own default
 constexpr int namereadlen = 35;     // characters of a name read or typed
@@ -53,8 +55,6 @@ constexpr std::array<colorentry, 5> rgbdefaults = {{{0, "White-bkg", 100, 100, 1
                                                     {3, "Green", 0, 100, 0},
                                                     {4, "Blue", 0, 0, 100}}};
 
-std::string dashes() { return sys::repeat('-', frame_width); }
-
 void storeentry(int i, std::string_view name, float r, float g, float b) {
   plt2blk.red(i) = r;
   plt2blk.green(i) = g;
@@ -66,14 +66,14 @@ void storeentry(int i, std::string_view name, float r, float g, float b) {
 void indextest(int& ic) {
   const int n = plt2blk.ncolor;
   if (ic > n) {
-    warninghead(rgbname, version, date);
+    warninghead(id_scolorrgb);
     wito({"trying to set color nb =", fI(ic, 3)});
     wito({"when nb of color  =", fI(n, 3)});
     ic = ic % (n + 1);
     wito({"===> RESET nb of color =", fI(ic, 3)});
     warningtail00();
   } else if (ic < 0) {
-    warninghead(rgbname, version, date);
+    warninghead(id_scolorrgb);
     wito({"trying to set nb of color  =", fI(ic, 3)});
     wito({"min nb of color  = 0"});
     ic = 1;
@@ -85,7 +85,7 @@ void indextest(int& ic) {
 // A number of colours outside 1..12, reset in a warning box.
 void numbertest(int& nc) {
   if (nc >= 1 && nc <= maxcolor) return;
-  warninghead("scolornb", version, date);
+  warninghead(id_scolornb);
   wito({"trying to set nb of color  =", fI(nc, 3)});
   if (nc > maxcolor) {
     wito({"max nb of color  =", fI(maxcolor, 3)});
@@ -102,7 +102,7 @@ void numbertest(int& nc) {
 // mode 5, and the re-check of the attribute colours after a reduction.
 void applynumber(int nc, int intera) {
   plt2blk.loncolor = nc != 1;
-  if (intera % 2 == 0 || intera == 5)
+  if (showsmenu(intera) || intera == mode_defaults)
     wito({"NB of colors =", fI(nc, 3), nc == 1 ? "==> Black & White plot" : "==> Color plot"});
   const int before = plt2blk.ncolor;
   plt2blk.ncolor = nc;
@@ -110,30 +110,29 @@ void applynumber(int nc, int intera) {
   wito({"The nb of colors has been reduced"});
   wito({"==> checking current set up versus new max"});
   int ic = 0;
-  slinecolor(ic, 3);
-  sfillcolor(ic, 3);
-  stextcolor(ic, 3);
+  slinecolor(ic, mode_stored);
+  sfillcolor(ic, mode_stored);
+  stextcolor(ic, mode_stored);
   wito({"==> checking done"});
 }
 
 // The number menu; false when it is left with 98 (nothing applied).
 bool numbermenu(int& nc) {
   for (;;) {
-    submenuhead("scolornb", version, date);
+    submenuhead(id_scolornb);
     wito({"SETTING THE NUMBER OF COLORS:"});
-    wito({dashes()});
+    rule();
     wito({"max nb of colors ................", fI(maxcolor, 3)});
     wito({"current nb of colors ............", fI(plt2blk.ncolor, 3)});
     wito({"new nb of colors to apply .....10", fI(nc, 3)});
-    wito({dashes()});
+    rule();
     wito({"CANCEL AND EXIT ...............98"});
     wito({"UPDATE AND EXIT ...............99"});
     menutail();
-    int irep = 0;
-    inintegdef(irep, "your choice", 99);
-    if (irep == 10) inintegvindef(nc, "new nb of colors", nc, 1, maxcolor);
+    const int irep = yourchoice();
+    if (irep == 10) askint(nc, "new nb of colors", 1, maxcolor);
     else if (irep == 98) return false;
-    else if (irep == 99) return true;
+    else if (irep == code_exit) return true;
   }
 }
 
@@ -144,57 +143,51 @@ std::string currentrow(int ic) {
 // The entry menu; true when it is left with 99 (store).
 bool entrymenu(int& ic, textref nm, float& r, float& g, float& b) {
   for (;;) {
-    submenuhead(rgbname, version, date);
+    submenuhead(id_scolorrgb);
     wito({"SETTING RGB COLORS:"});
-    wito({dashes()});
+    rule();
     wito({"max nb of colors ................", fI(maxcolor, 3)});
     wito({"current nb of colors ............", fI(plt2blk.ncolor, 3)});
     wito({"color index ...................10", fI(ic, 3)});
     wito({"current color name ..............", pltcharblk.colornam(ic).trim()});
     wito({"new    color  name ............20", rtrim(nm.view())});
-    wito({dashes()});
+    rule();
     wito({sys::blanks(7) + "|" + rgbheadcells()});
     wito({currentrow(ic)});
     wito({fA("new", 7) + "|" + rgbcells(r, g, b)});
-    wito({dashes()});
+    rule();
     wito({"modify rgb setting ............30"});
     wito({"CANCEL AND EXIT ...............98"});
     wito({"UPDATE AND EXIT ...............99"});
     menutail();
-    int irep = 0;
-    inintegdef(irep, "your choice", 99);
-    switch (irep) {
-      case 10: inintegvindef(ic, "new color index", ic, 1, plt2blk.ncolor); break;
-      case 20: {
-        const std::string old = nm.str();
-        inchardef(nm, "new color name", old);
-        break;
-      }
+    switch (yourchoice()) {
+      case 10: askint(ic, "new color index", 1, plt2blk.ncolor); break;
+      case 20: asktext(nm, "new color name"); break;
       case 30:
-        inrealvindef(r, "red component (%)", r, 0.0f, 100.0f);
-        inrealvindef(g, "green component (%)", g, 0.0f, 100.0f);
-        inrealvindef(b, "blue component (%)", b, 0.0f, 100.0f);
+        askreal(r, "red component (%)", 0.0f, 100.0f);
+        askreal(g, "green component (%)", 0.0f, 100.0f);
+        askreal(b, "blue component (%)", 0.0f, 100.0f);
         break;
       case 98: return false;
-      case 99: return true;
+      case code_exit: return true;
       default: break;
     }
   }
 }
 
 void tablemenu() {
-  submenuhead("scolortable", version, date);
+  submenuhead(id_scolortable);
   wito({"SETTING COLOR TABLE"});
-  wito({dashes()});
+  rule();
   wito({"Current nb of colors:", fI(plt2blk.ncolor, 4)});
-  wito({dashes()});
+  rule();
   wito({colorlisthead()});
   for (int i = 0; i <= plt2blk.ncolor; ++i) wito({colorlistrow(i, fA(pltcharblk.colornam(i).trim(), 10))});
-  wito({dashes()});
+  rule();
   wito({"modify nb of colors ..........100"});
   wito({"modify rgb color content .....200"});
   wito({"read color table from file ...300"});
-  wito({dashes()});
+  rule();
   wito({"EXIT ..........................99"});
   menutail();
 }
@@ -202,7 +195,7 @@ void tablemenu() {
 // A failed record of the colour file: the box names the record, the file is
 // closed; what was applied before stays.
 void readfailed(bool eof, int irec, std::string_view fname) {
-  errorhead("scolortable", version, date);
+  errorhead(id_scolortable);
   if (eof) wito({"END OF FILE REACHED UNEXPECTEDLY"});
   wito({"WHILE READING LINE NUMBER ", fI(irec, 4)});
   sys::uclose(colorunit);
@@ -221,7 +214,7 @@ void readcolorfile(textref fname) {
     readfailed(st == sys::rdst::eof, irec, fname.view());
     return;
   }
-  scolornb(nc, 1);
+  scolornb(nc, mode_caller);
   const int nrec = plt2blk.ncolor + 1;
   for (int k = 1; k <= nrec; ++k) {
     ++irec;
@@ -233,10 +226,10 @@ void readcolorfile(textref fname) {
       readfailed(st == sys::rdst::eof, irec, fname.view());
       return;
     }
-    scolorrgb(ic, nm, r, g, b, 1);
+    scolorrgb(ic, nm, r, g, b, mode_caller);
   }
   sys::uclose(colorunit);
-  submenuhead("scolortable", version, date);
+  submenuhead(id_scolortable);
   wito({"Input file", trimmed(fname.view()), "is closed"});
   wito({"Could read up to:", fI(maxcolor, 4), "DATA"});
   wito({"Actually read   :", fI(plt2blk.ncolor, 4), "DATA"});
@@ -265,38 +258,37 @@ std::string colorlistrow(int i, std::string_view name10) {
 }
 
 void scolortable(int intera) {
-  if (intera == 4 || intera == 5) {
-    submenuhead("scolortable", version, date);
+  if (loadsdefaults(intera)) {
+    submenuhead(id_scolortable);
     for (std::string_view l : {"INITIALIZING COLOR TABLE:", "0   -> BKG = WHITE", "1   -> FRG = BLACK",
                                "2-4 -> RGB COLORS", "5-7 -> CMY COLORS", "8   -> GREY 50%"})
       wito({l});
     int nc = maxcolor;
-    scolornb(nc, 1);
+    scolornb(nc, mode_caller);
     for (const colorentry& e : defaulttable) {
       int ic = e.index;
       ftext<namereadlen> nm(e.name);
       float r = e.r, g = e.g, b = e.b;
-      scolorrgb(ic, nm, r, g, b, 1);
+      scolorrgb(ic, nm, r, g, b, mode_caller);
     }
   }
-  if (intera % 2 != 0) return;
+  if (!showsmenu(intera)) return;
   // The name of the colour file lives for this visit of the menu; it is
   // held whole, so the file opened is the one typed.
   ftext<80> fname;
   for (;;) {
     tablemenu();
-    int irep = 0;
-    inintegdef(irep, "your choice", 99);
-    if (irep == 99) return;
+    const int irep = yourchoice();
+    if (irep == code_exit) return;
     if (irep == 100) {
       int nc = 0;
-      scolornb(nc, 2);
+      scolornb(nc, mode_stored_menu);
     } else if (irep == 200) {
       int ic = 0;
       inintegvin1(ic, "index of color to modify", 0, plt2blk.ncolor);
       ftext<namereadlen> nm;
       float r = 0.0f, g = 0.0f, b = 0.0f;
-      scolorrgb(ic, nm, r, g, b, 2);
+      scolorrgb(ic, nm, r, g, b, mode_stored_menu);
     } else if (irep == 300) {
       readcolorfile(fname);
     }
@@ -304,44 +296,44 @@ void scolortable(int intera) {
 }
 
 void scolornb(int& ncolora, int intera) {
-  if (intera == 2 || intera == 3) {
+  if (takesstored(intera)) {
     ncolora = plt2blk.ncolor;
-  } else if (intera == 4 || intera == 5) {
+  } else if (loadsdefaults(intera)) {
     ncolora = colornbdefault;
     plt2blk.ncolor = colornbdefault;
     plt2blk.loncolor = true;
-    submenuhead("scolornb", version, date);
+    submenuhead(id_scolornb);
     wito({"INITIALIZING NUMBER OF COLORS TO:", fI(colornbdefault, 3)});
   } else {
     numbertest(ncolora);
   }
-  if (intera % 2 == 0 && !numbermenu(ncolora)) return;
+  if (showsmenu(intera) && !numbermenu(ncolora)) return;
   applynumber(ncolora, intera);
 }
 
 void scolorrgb(int& icolora, textref colornama, float& reda, float& greena, float& bluea, int intera) {
-  const bool defaults = intera == 4 || intera == 5;
+  const bool defaults = loadsdefaults(intera);
   if (!defaults) indextest(icolora);
   if (defaults) {
-    submenuhead(rgbname, version, date);
+    submenuhead(id_scolorrgb);
     wito({"INITIALIZING RGB: 4 COLORS + BKG"});
     for (const colorentry& e : rgbdefaults) {
       if ((e.index == 1 && plt2blk.ncolor < 1) || (e.index >= 2 && plt2blk.ncolor < 4)) continue;
       storeentry(e.index, e.name, e.r, e.g, e.b);
     }
   }
-  if (intera >= 2 && intera <= 5) {
+  if (takesstored(intera) || defaults) {
     colornama.assign(pltcharblk.colornam(icolora).view());
     reda = plt2blk.red(icolora);
     greena = plt2blk.green(icolora);
     bluea = plt2blk.blue(icolora);
   } else {
     int ierr = 0;
-    crevin2("red (%)", reda, 0.0f, 100.0f, rgbname, 0, ierr);
-    crevin2("green (%)", greena, 0.0f, 100.0f, rgbname, 0, ierr);
-    crevin2("blue (%)", bluea, 0.0f, 100.0f, rgbname, 0, ierr);
+    crevin2("red (%)", reda, 0.0f, 100.0f, id_scolorrgb.name, 0, ierr);
+    crevin2("green (%)", greena, 0.0f, 100.0f, id_scolorrgb.name, 0, ierr);
+    crevin2("blue (%)", bluea, 0.0f, 100.0f, id_scolorrgb.name, 0, ierr);
   }
-  if (intera % 2 == 0 && !entrymenu(icolora, colornama, reda, greena, bluea)) return;
+  if (showsmenu(intera) && !entrymenu(icolora, colornama, reda, greena, bluea)) return;
   storeentry(icolora, colornama.view(), reda, greena, bluea);
 }
 

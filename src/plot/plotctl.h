@@ -6,8 +6,8 @@
 namespace qel {
 
 // Opens the plot file: pfname is the name offered (in) and opened (out);
-// inter is the set-up mode, 2 from every caller. An open file only warns.
-void plinit(textref pfname, int inter);
+// intera is the set-up mode, 2 from every caller. An open file only warns.
+void plinit(textref pfname, int intera);
 // The next-plot menu: 0 a new page, 1 close and open another file, 2 draw on
 // over the current page. With no file open, it warns and opens one.
 void newpage();

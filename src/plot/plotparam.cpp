@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "general/console.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "general/prompts.h"
 #include "math/angles.h"
 #include "plot/attrib.h"
@@ -14,40 +16,43 @@
 #include "plot/psstate.h"
 #include "plot/subplot.h"
 #include "plot/symbols.h"
-#include "system/fmt.h"
 
 namespace qel {
 namespace {
 
-constexpr std::string_view name = "splotparam2";
-constexpr std::string_view version = "1.0";
-constexpr std::string_view date = "2026-12-12";
+constexpr procid id_splotparam2{"splotparam2", "1.0", "12-12-2026"};
 
-std::string dashes() { return sys::repeat('-', frame_width); }
+// Modes 6, 7: the device maps again; 8, 9: the defaults, attributes kept.
+bool mapsagain(int intera) { return withoutmenu(intera) == plotparam_maps; }
+bool keepsattributes(int intera) { return withoutmenu(intera) == plotparam_keepattr; }
+// The defaults of the angle constants, maps and colour table (4, 5, 8, 9).
+bool fullinit(int intera) { return loadsdefaults(intera) || keepsattributes(intera); }
+// The defaults mode of the set-ups called, with or without their menu as
+// this mode.
+int defaultsmode(int intera) { return showsmenu(intera) ? mode_defaults_menu : mode_defaults; }
 
 // Every drawing attribute through its setter, in the order of an opening.
-void resetattributes(int m) {
+void resetattributes(int intera) {
   float rv = 0.0f;
   int iv = 0;
-  slinewidth(rv, m);
-  slinestyle(iv, m);
-  slinecolor(iv, m);
-  stextsize(rv, m);
-  stextfont(iv, m);
-  stextangle(rv, m);
-  stextalign(iv, m);
-  stextcolor(iv, m);
-  sfillstyle(iv, m);
-  sfillcolor(iv, m);
-  ssymbolsize(rv, m);
-  ssymboltype(iv, m);
+  slinewidth(rv, intera);
+  slinestyle(iv, intera);
+  slinecolor(iv, intera);
+  stextsize(rv, intera);
+  stextfont(iv, intera);
+  stextangle(rv, intera);
+  stextalign(iv, intera);
+  stextcolor(iv, intera);
+  sfillstyle(iv, intera);
+  sfillcolor(iv, intera);
+  ssymbolsize(rv, intera);
+  ssymboltype(iv, intera);
 }
 
 void initialise(int intera) {
-  const bool full = intera == 4 || intera == 5 || intera == 8 || intera == 9;
-  const bool even = intera % 2 == 0;
+  const bool full = fullinit(intera);
   if (full) trigoset();
-  submenuhead(name, version, date);
+  submenuhead(id_splotparam2);
   wito({"INITIALIZING PLOT PARAMETERS"});
   wito({"INITIALIZING SUBPLOT SCALING"});
   if (iocom.lop) {
@@ -64,31 +69,31 @@ void initialise(int intera) {
     if (iocom.lop) {
       for (int s = 1; s <= maxsubplot; ++s) {
         isa = s;
-        ssubplot(isa, 1);
+        ssubplot(isa, mode_caller);
         sus2de();
       }
     }
-    ssubplot(isa, even ? 4 : 5);
+    ssubplot(isa, defaultsmode(intera));
   } else {
     wito({" 2: US <-> CM"});
     wito({usde});
-    const int m = even ? 6 : 7;
+    const int m = showsmenu(intera) ? subplot_all_menu : subplot_all;
     ssubplot(isa, m);
     float x0 = 0.0f, y0 = 0.0f, xx = 0.0f, xy = 0.0f, yx = 0.0f, yy = 0.0f;
     sus2cm1(x0, y0, xx, xy, yx, yy, m);
-    scolortable(intera <= 5 ? intera : intera - 4);
+    scolortable(defaultsmode(intera));
   }
-  if (intera <= 7 && iocom.lop) resetattributes(intera == 4 || intera == 6 ? 4 : 5);
+  if (!keepsattributes(intera) && iocom.lop) resetattributes(defaultsmode(intera));
 }
 
 void menulines(bool stored) {
-  wito({dashes()});
+  rule();
   wito({"         SETTING PLOT ATTRIBUTES"});
-  wito({dashes()});
+  rule();
   wito({"GET SETTINGS"});
   wito({" from currently stored..... 1", stored ? "T" : "F"});
   wito({" from initialisation....... 1", stored ? "F" : "T"});
-  wito({dashes()});
+  rule();
   wito({"COLOR TABLE:"});
   wito({" nb of color ..............50"});
   wito({" rgb values ...............51"});
@@ -107,7 +112,7 @@ void menulines(bool stored) {
     wito({" => OTHER SETTINGS WILL BE RESET"});
     wito({"    UPON PLOT OPENING"});
   }
-  wito({dashes()});
+  rule();
   wito({"EXIT THIS SET UP  .........99"});
   menutail();
 }
@@ -115,17 +120,17 @@ void menulines(bool stored) {
 // Code 51: the colours in use, then one of them (not the background) edited.
 void colorlisting(int sub) {
   int n = 0;
-  scolornb(n, 3);
-  wito({dashes()});
+  scolornb(n, mode_stored);
+  rule();
   wito({colorlisthead()});
   ftext<35> cname;
   float r = 0.0f, g = 0.0f, b = 0.0f;
   for (int i = 0; i <= n; ++i) {
     int ic = i;
-    scolorrgb(ic, cname, r, g, b, 3);
+    scolorrgb(ic, cname, r, g, b, mode_stored);
     wito({colorlistrow(ic, cname.view().substr(0, 10))});
   }
-  wito({dashes()});
+  rule();
   int ic = 0;
   inintegvin1(ic, "index of color to modify", 1, n);
   scolorrgb(ic, cname, r, g, b, sub);
@@ -156,19 +161,18 @@ void attributecode(int irep, int sub) {
 }  // namespace
 
 void splotparam2(int intera) {
-  if (intera >= 4 && intera <= 9) initialise(intera);
-  if (intera % 2 != 0) return;
-  bool stored = intera >= 0 && intera <= 3;
-  int sub = stored ? 2 : 4;
+  if (fullinit(intera) || mapsagain(intera)) initialise(intera);
+  if (!showsmenu(intera)) return;
+  bool stored = takescaller(intera) || takesstored(intera);
+  int sub = stored ? mode_stored_menu : mode_defaults_menu;
   for (;;) {
-    submenuhead(name, version, date);
-    if (iocom.lwito(2)) menulines(stored);
-    int irep = 0;
-    inintegdef(irep, "your choice", 99);
-    if (irep == 99) return;
+    submenuhead(id_splotparam2);
+    if (level2()) menulines(stored);
+    const int irep = yourchoice();
+    if (irep == code_exit) return;
     if (irep == 1) {
-      inlogicdef(stored, "whether to use current(1) or initial(0) parameters", stored);
-      sub = stored ? 2 : 4;
+      stored = askyes("whether to use current(1) or initial(0) parameters", stored);
+      sub = stored ? mode_stored_menu : mode_defaults_menu;
     } else if (irep == 51) {
       colorlisting(sub);
     } else if (irep == 52) {

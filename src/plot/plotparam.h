@@ -11,5 +11,10 @@ namespace qel {
 // reset (7 at every opening); 8, 9 as 4, 5 without the attributes. Modes
 // 4, 6, 8 then run the menu from the defaults.
 void splotparam2(int intera);
+// Its modes beyond 0..5 by name.
+constexpr int plotparam_maps_menu = 6;
+constexpr int plotparam_maps = 7;
+constexpr int plotparam_keepattr_menu = 8;
+constexpr int plotparam_keepattr = 9;
 
 }  // namespace qel

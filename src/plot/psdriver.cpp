@@ -9,6 +9,7 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
+#include "general/dialog.h"
 #include "math/angles.h"
 #include "plot/psstate.h"
 #include "system/fmt.h"
@@ -19,6 +20,10 @@ namespace {
 using sys::fF;
 using sys::fG;
 using sys::fI;
+
+constexpr procid id_psmoveto{"psmoveto", " 1.0", "12-12-2026"};
+constexpr procid id_pslineto{"pslineto", " 1.0", "12-12-2026"};
+constexpr procid id_detext2{"detext2", " 1.0", "12-12-2026"};
 
 constexpr float metresperpoint = 3.5278e-4f;
 constexpr int coordroom = 10;   // characters of a 2-decimal number
@@ -42,7 +47,7 @@ std::string num2(float v) {
 std::string fontsize() {
   ftext<10> t;
   int n = 0;
-  intg2char(t, n, 10, static_cast<int>(psparams.pstxtheight));
+  intg2char(t, n, 10, satint(psparams.pstxtheight));
   return std::string(t.view().substr(0, n));
 }
 
@@ -59,21 +64,21 @@ void writecolor(int ic) { put(rgb(ic) + "setrgbcolor"); }
 
 // One coordinate limited to the plotting range; non-finite values too
 // (+-Inf to the bounds, NaN to 0), reported in a warning box.
-void clamp1(float& v, const char* axis, const char* routine) {
+void clamp1(float& v, const char* axis, const procid& routine) {
   const char* reset = nullptr;
   float nv = v;
   if (v > psmaxcoord) { nv = psmaxcoord; reset = "max ="; }
   else if (v < -psmaxcoord) { nv = -psmaxcoord; reset = "min ="; }
   else if (std::isnan(v)) { nv = 0.0f; reset = " ="; }
   if (!reset) return;
-  warninghead(routine, psversion, psdate);
+  warninghead(routine);
   wito({std::string(axis) + " in meters =", fG(v * metresperpoint, 10, 3)});
   wito({"==> reset to " + std::string(axis) + reset, fG(nv * metresperpoint, 10, 3)});
   warningtail00();
   v = nv;
 }
 
-void clamp(float& x, float& y, const char* routine) {
+void clamp(float& x, float& y, const procid& routine) {
   clamp1(x, "x", routine);
   clamp1(y, "y", routine);
 }
@@ -106,8 +111,8 @@ void detext3(float x, float y, std::string_view text) {
   if (j == 2 || j == 6 || j == 10) align = 1;
   else if (j == 3 || j == 7 || j == 11) align = 2;
   // A position that is not finite cannot be written: clamped like a move.
-  if (!std::isfinite(x)) clamp1(x, "x", "detext2");
-  if (!std::isfinite(y)) clamp1(y, "y", "detext2");
+  if (!std::isfinite(x)) clamp1(x, "x", id_detext2);
+  if (!std::isfinite(y)) clamp1(y, "y", id_detext2);
   float a = rad(plt2blk.txtangle);
   float c = std::cos(a), s = std::sin(a);
   put("/_" + fonttoken() + " " + fontsize() + " " + num2(1.64f * psparams.pstxtheight) + " 0" +
@@ -147,7 +152,7 @@ std::string psint(int v, int w) {
 }
 
 void psmoveto(float& x1, float& y1, int kpen) {
-  clamp(x1, y1, "psmoveto");
+  clamp(x1, y1, id_psmoveto);
   std::string xy = num2(x1) + " " + num2(y1) + " ";
   psstrokepath();
   if (kpen == 0) {
@@ -161,13 +166,13 @@ void psmoveto(float& x1, float& y1, int kpen) {
 
 void pslineto(float* x1, float* y1, int np) {
   if (!psparams.lopenpath) {
-    warninghead("pslineto", psversion, psdate);
+    warninghead(id_pslineto);
     wito({"Path begins with Draw instead of Move"});
     psparams.lopenpath = true;
     warningtail00();
   }
   for (int i = 0; i < np; ++i) {
-    clamp(x1[i], y1[i], "pslineto");
+    clamp(x1[i], y1[i], id_pslineto);
     put(num2(x1[i]) + " " + num2(y1[i]) + " " + tok("L", "lineto", "l"));
   }
 }

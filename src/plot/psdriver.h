@@ -11,10 +11,6 @@ namespace qel {
 
 constexpr float psmaxcoord = 9.9e7f;   // device points, either sign
 
-// Version and date of the driver procedures, passed to their banners.
-constexpr const char* psversion = " 1.0";
-constexpr const char* psdate = "2026-12-12";
-
 // Clamps the point (the caller's values are replaced), strokes an open path
 // and writes a move; kpen 1 starts a new path, 0 moves only, others nothing.
 void psmoveto(float& x1, float& y1, int kpen);

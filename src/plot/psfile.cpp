@@ -7,7 +7,9 @@
 
 #include "general/boxes.h"
 #include "general/console.h"
+#include "general/dialog.h"
 #include "general/fileopen.h"
+#include "general/mode.h"
 #include "general/prompts.h"
 #include "plot/psdriver.h"
 #include "plot/psstate.h"
@@ -19,7 +21,11 @@
 namespace qel {
 namespace {
 using sys::fI;
-using sys::repeat;
+
+constexpr procid id_intplinit{"intplinit", " 1.0", "12-12-2026"};
+// The closing procedure reports under the name of the plot file control's
+// closing.
+constexpr procid id_intplend{"plend", " 1.0", "12-12-2026"};
 
 // Settings of one opening.
 struct settings {
@@ -41,8 +47,6 @@ constexpr std::array<const char*, maxpsfont> fontnames = {
 constexpr std::array<const char*, maxpsfont> fontmacros = {
     "HPP", "HBP", "HPI", "HBI", "TPP", "TBP", "TPI", "TBI",
     "CPP", "CBP", "CPI", "CBI", "SPP", "SBP", "SPI", "SBI"};
-
-bool plotopen = false;   // the plot file is on its unit (for a stop of the run)
 
 void put(std::string_view line) { sys::uwriteline(psparams.lun, line); }
 
@@ -103,26 +107,26 @@ bool readsettings(settings& s) {
 }
 
 // A file the driver could not write: a warning with what follows from it.
-void cannotwrite(std::string_view routine, const std::string& name, std::string_view outcome) {
-  warninghead(routine, psversion, psdate);
+void cannotwrite(const procid& id, const std::string& name, std::string_view outcome) {
+  warninghead(id);
   wito({"Could not write", name});
   wito({outcome});
   warningtail00();
 }
 
 void writesettings(const settings& s) {
-  submenuhead("intplinit", psversion, psdate);
+  submenuhead(id_intplinit);
   wito({"kalvo7_ini.txt updated or created"});
   menutail();
   const std::string name(pssettingsfile);
   if (!sys::uopen(psunit, name, "unknown")) {
-    cannotwrite("intplinit", name, "==> settings kept for this run only");
+    cannotwrite(id_intplinit, name, "==> settings kept for this run only");
     return;
   }
   sys::uwriteline(psunit, " " + sys::fL(s.overlay, 2) + " " + fI(s.copies, 3) + " " +
                               s.sys.str() + " " + fI(s.ips, 2));
   sys::uwriteline(psunit, sys::blanks(settingslen));
-  if (!sys::uclose(psunit)) cannotwrite("intplinit", name, "==> settings kept for this run only");
+  if (!sys::uclose(psunit)) cannotwrite(id_intplinit, name, "==> settings kept for this run only");
 }
 
 std::string sysname(const ftext<3>& sys) {
@@ -140,9 +144,9 @@ std::string typefield(int ips) {
 void showsettings(const settings& s) {
   wito({"PostScript output of qel: Compressed, NeWS and Illustrator 88 types"});
   wito({"settings kept in", std::string(pssettingsfile)});
-  wito({repeat('-', 38)});
+  rule(38);
   wito({"         Default Settings:            "});
-  wito({repeat('-', 38)});
+  rule(38);
   wito({"Overlay ?  =", s.overlay ? "Yes" : "No"});
   wito({"# Copies   =", fI(s.copies, 3)});
   wito({"System     =", sysname(s.sys)});
@@ -150,18 +154,18 @@ void showsettings(const settings& s) {
 }
 
 void updatesettings(settings& s) {
-  submenuhead("intplinit", psversion, psdate);
+  submenuhead(id_intplinit);
   wito({"       Updating Default Settings:      "});
-  wito({repeat('-', 39)});
-  inlogicdef(s.overlay, "(vendra) Is this an overlay?", s.overlay);
-  inintegdef(s.copies, "(vendra) number of copies:", s.copies);
+  rule(39);
+  s.overlay = askyes("(vendra) Is this an overlay?", s.overlay);
+  askint(s.copies, "(vendra) number of copies:");
   for (;;) {
     wito({"Page orientation...Command"});
     wito({"Portrait.................P"});
     wito({"Landscape US Letter....LUS"});
     wito({"Landscape A4...........LA4"});
-    ftext<80> ans;
-    inchardef(ans, "(vendra) command", s.sys.view());
+    ftext<80> ans(s.sys.view());
+    asktext(ans, "(vendra) command");
     std::string_view a3 = ans.view().substr(0, 3);
     if (a3 == "LUS" || a3 == "lus") { s.sys = "LUS"; break; }
     if (a3 == "LA4" || a3 == "la4") { s.sys = "LA4"; break; }
@@ -170,7 +174,7 @@ void updatesettings(settings& s) {
   }
   wito({"choose Postscript type"});
   for (int i = 1; i <= 3; ++i) wito({typefield(i), fI(i, 3)});
-  inintegvindef(s.ips, "your choice", s.ips, 1, 3);
+  askint(s.ips, "your choice", 1, 3);
 }
 
 void fillfonts(int ips) {
@@ -250,7 +254,7 @@ void prolog3(const settings& s, std::string_view title) {
 
 // A stop of the run finishes an open plot file with its trailer.
 void finishonstop() {
-  if (plotopen) psend();
+  if (iocom.lop) psend();
 }
 
 }  // namespace
@@ -263,17 +267,16 @@ void intplinit(textref pfile, int intera) {
   psparams.lun = psunit;
   settings s;
   const bool wasread = readsettings(s);
-  submenuhead("intplinit", psversion, psdate);
-  if (iocom.lwito(2)) showsettings(s);
+  submenuhead(id_intplinit);
+  if (level2()) showsettings(s);
   menutail();
-  bool usedefault = true;
-  inlogicdef(usedefault, "(vendra) Use default settings", true);
+  const bool usedefault = askyes("(vendra) Use default settings", true);
   if (!usedefault) updatesettings(s);
   if (!usedefault || !wasread) writesettings(s);
   psparams.sys = s.sys;
   psparams.ips = s.ips;
-  opef2(pfile, "postcript plot", psparams.lun, "unknown", (intera % 2 + 2) % 2);
-  plotopen = true;
+  opef2(pfile, "postcript plot", psparams.lun, "unknown", openmode(intera));
+  iocom.lop = true;
   sys::setplotstophook(finishonstop);
   psparams.npage = 1;
   psparams.lopenpath = false;
@@ -297,12 +300,12 @@ void intnewpage() {
 }
 
 void intplend() {
-  submenuhead("plend", psversion, psdate);
-  if (iocom.lwito(2)) wito({"Ready to close the PostScript plot file"});
+  submenuhead(id_intplend);
+  if (level2()) wito({"Ready to close the PostScript plot file"});
   ftext<80> ans;
   inchar1(ans, "CR = Return to close the PostScript file");
   const std::string name = sys::uname(psparams.lun);
-  if (!psend()) cannotwrite("plend", name, "==> the plot file is incomplete");
+  if (!psend()) cannotwrite(id_intplend, name, "==> the plot file is incomplete");
   wito({"The PostScript plot file is closed"});
   menutail();
 }
@@ -320,7 +323,7 @@ bool psend() {
     put("%%EOF");
   }
   const bool written = sys::uclose(psparams.lun);
-  plotopen = false;
+  iocom.lop = false;
   sys::setplotstophook(nullptr);
   return written;
 }

@@ -11,6 +11,7 @@
 #include "general/boxes.h"
 #include "general/checks.h"
 #include "general/console.h"
+#include "general/mode.h"
 #include "math/plane2d.h"
 #include "plot/psstate.h"
 #include "plot/winsetup.h"
@@ -19,8 +20,10 @@
 namespace qel {
 namespace {
 
-constexpr std::string_view version = "1.0";
-constexpr std::string_view date = "2026-12-12";
+constexpr procid id_ssubplot{"ssubplot", "1.0", "12-12-2026"};
+constexpr procid id_sus2cm3{"sus2cm3", "1.0", "12-12-2026"};
+constexpr procid id_sus2cm1{"sus2cm1", "1.0", "12-12-2026"};
+constexpr procid id_splotunits{"splotunits", "1.0", "12-12-2026"};
 
 // Current subplot as an index. Before the first selection there is none
 // (isubplot 0): the maps of subplot 1, the one every plot file opening makes
@@ -93,7 +96,7 @@ void widenrange(float& umin, float& umax, std::string_view lo, std::string_view 
   if (umax != umin) return;
   const float c = umin;
   const float h = 0.5f * std::fmax(1.f, std::fabs(c));
-  warninghead("sus2cm3", version, date);
+  warninghead(id_sus2cm3);
   wito({std::string(lo) + " = " + std::string(hi) + " =", sys::fG(c, 14, 6)});
   umin = c - h;
   umax = c + h;
@@ -102,8 +105,8 @@ void widenrange(float& umin, float& umax, std::string_view lo, std::string_view 
 }
 
 // A set-up whose map would not be finite keeps the previous map.
-void notfinite(std::string_view who) {
-  warninghead(who, version, date);
+void notfinite(const procid& who) {
+  warninghead(who);
   wito({"user to cm map is not finite"});
   wito({"==> PREVIOUS MAP KEPT"});
   warningtail00();
@@ -157,7 +160,7 @@ void windowmap(int s, float xcm0, float ycm0, float xlcm, float ylcm, float& xum
   const float ox = xcm0 - sx * xumin;
   const float oy = ycm0 - sy * yumin;
   if (!(finite(sx) && finite(sy) && finite(ox) && finite(oy))) {
-    notfinite("sus2cm3");
+    notfinite(id_sus2cm3);
     return;
   }
   const float vals[nwindow] = {xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax};
@@ -168,9 +171,14 @@ void windowmap(int s, float xcm0, float ycm0, float xlcm, float ylcm, float& xum
   recompute(s);
 }
 
+// Modes 6 and 7: the defaults for all 35 subplots.
+bool allsubplots(int intera) { return withoutmenu(intera) == subplot_all; }
+// The defaults, of the current subplot or of all.
+bool takesdefaults(int intera) { return loadsdefaults(intera) || allsubplots(intera); }
+
 // Subplot range of a set-up: all 35 in modes 6 and 7, else the current one.
-void setuprange(int inter, int& s1, int& s2) {
-  if (inter == 6 || inter == 7) {
+void setuprange(int intera, int& s1, int& s2) {
+  if (allsubplots(intera)) {
     s1 = 1;
     s2 = maxsubplot;
   } else {
@@ -178,28 +186,24 @@ void setuprange(int inter, int& s1, int& s2) {
   }
 }
 
-bool defaultsmode(int inter) { return inter >= 4 && inter <= 7; }
-bool storedmode(int inter) { return inter == 2 || inter == 3; }
-bool evenmode(int inter) { return inter % 2 == 0; }
-
 // Opening lines of a subplot reset: banner (not closed) and isa = 1.
 void initsubplot(int& isa) {
-  submenuhead("ssubplot", version, date);
+  submenuhead(id_ssubplot);
   isa = 1;
   wito({"INITIALISING SUBPLOT =", sys::fI(isa, 2)});
 }
 
 // Information box of the selection; a number outside 1..35 has no title.
 void subplotinfo(int isa) {
-  submenuhead("ssubplot", version, date);
-  const std::string rule = "|-----------------------------------|";
+  submenuhead(id_ssubplot);
+  const std::string bar = "|-----------------------------------|";
   wito({"|             SUBPLOTS              |"});
-  wito({rule});
+  wito({bar});
   wito({"|max nb ..........", sys::fI(maxsubplot, 2)});
   wito({"|last used .......", sys::fI(plt1blk.isubplot, 2)});
-  wito({rule});
+  wito({bar});
   wito({"|      SWITCHING TO SUBPLOT:         "});
-  wito({rule});
+  wito({bar});
   wito({"|number ..........", sys::fI(isa, 2)});
   const bool known = isa >= 1 && isa <= maxsubplot;
   wito({"|name ............", known ? pltcharblk.subplotitle(isa).view() : sys::blanks(20)});
@@ -208,15 +212,15 @@ void subplotinfo(int isa) {
 
 }  // namespace
 
-void ssubplot(int& isa, int inter) {
-  if (storedmode(inter)) {
+void ssubplot(int& isa, int intera) {
+  if (takesstored(intera)) {
     isa = plt1blk.isubplot;
-  } else if (defaultsmode(inter)) {
+  } else if (takesdefaults(intera)) {
     initsubplot(isa);
   }
-  if (evenmode(inter)) subplotinfo(isa);
+  if (showsmenu(intera)) subplotinfo(isa);
   int ierr = 0;
-  cinvin(isa, 1, maxsubplot, "ssubplot", "subplot nb.", ierr);
+  cinvin(isa, 1, maxsubplot, id_ssubplot.name, "subplot nb.", ierr);
   if (ierr != 0) {
     initsubplot(isa);
     subplotinfo(isa);
@@ -225,46 +229,46 @@ void ssubplot(int& isa, int inter) {
 }
 
 void sus2cm3(float& xcm0a, float& ycm0a, float& xlcma, float& ylcma, float& xumina,
-             float& xumaxa, float& yumina, float& yumaxa, int& ixya, int inter) {
+             float& xumaxa, float& yumina, float& yumaxa, int& ixya, int intera) {
   const std::array<float*, nwindow> args = {&xcm0a,  &ycm0a,  &xlcma,  &ylcma,
                                              &xumina, &xumaxa, &yumina, &yumaxa};
   int s1 = 0, s2 = 0;
-  setuprange(inter, s1, s2);
+  setuprange(intera, s1, s2);
   for (int s = s1; s <= s2; ++s) {
-    if (storedmode(inter)) {
+    if (takesstored(intera)) {
       float rec[nwindow];
       copyvals(rec, windowrecord(s));
       copyvals(args, rec);
       ixya = plt1blk.isoxy(s);
-      if (inter == 3) return;
-    } else if (defaultsmode(inter)) {
+      if (intera == mode_stored) return;
+    } else if (takesdefaults(intera)) {
       copyvals(args, windowdefaults);
       ixya = windowixydefault;
     }
-    if (evenmode(inter)) mus2cm3(xcm0a, ycm0a, xlcma, ylcma, xumina, xumaxa, yumina, yumaxa, ixya);
+    if (showsmenu(intera)) mus2cm3(xcm0a, ycm0a, xlcma, ylcma, xumina, xumaxa, yumina, yumaxa, ixya);
     windowmap(s, xcm0a, ycm0a, xlcma, ylcma, xumina, xumaxa, yumina, yumaxa, ixya);
   }
 }
 
-void sus2cm1(float& xp0a, float& yp0a, float& xxa, float& xya, float& yxa, float& yya, int inter) {
+void sus2cm1(float& xp0a, float& yp0a, float& xxa, float& xya, float& yxa, float& yya, int intera) {
   const std::array<float*, naffine> args = {&xp0a, &yp0a, &xxa, &xya, &yxa, &yya};
   int s1 = 0, s2 = 0;
-  setuprange(inter, s1, s2);
+  setuprange(intera, s1, s2);
   for (int s = s1; s <= s2; ++s) {
-    if (storedmode(inter)) {
+    if (takesstored(intera)) {
       float rec[naffine];
       copyvals(rec, affinerecord(s));
       copyvals(args, rec);
-    } else if (defaultsmode(inter)) {
+    } else if (takesdefaults(intera)) {
       copyvals(args, affinedefaults);
     }
-    if (evenmode(inter)) mus2cm1(xp0a, yp0a, xxa, xya, yxa, yya);
+    if (showsmenu(intera)) mus2cm1(xp0a, yp0a, xxa, xya, yxa, yya);
     float vals[naffine];
     copyvals(vals, args);
     bool ok = true;
     for (float v : vals) ok = ok && finite(v);
     if (!ok) {
-      notfinite("sus2cm1");
+      notfinite(id_sus2cm1);
       continue;
     }
     copyvals(affinerecord(s), vals);
@@ -310,10 +314,10 @@ void cm2de(float* xdev, float* ydev, const float* xcm, const float* ycm, int np)
 
 void lengthcm2de(float& del, float cml) { del = plt1blk.rcmtode * cml; }
 
-void splotunits(float* v0tow, float* vtow, int imat, int inter) {
-  if (!storedmode(inter) || (imat != 1 && imat != 3)) {
-    warninghead("splotunits", version, date);
-    wito({"inter =", sys::fI(inter, 6)});
+void splotunits(float* v0tow, float* vtow, int imat, int intera) {
+  if (!takesstored(intera) || (imat != 1 && imat != 3)) {
+    warninghead(id_splotunits);
+    wito({"inter =", sys::fI(intera, 6)});
     wito({"imat  =", sys::fI(imat, 6)});
     wito({"===> NO ACTION"});
     warningtail00();

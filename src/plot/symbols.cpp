@@ -10,7 +10,8 @@
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
-#include "general/prompts.h"
+#include "general/dialog.h"
+#include "general/mode.h"
 #include "math/angles.h"
 #include "plot/attrib.h"
 #include "plot/psdriver.h"
@@ -24,8 +25,8 @@ namespace {
 using sys::fF;
 using sys::fI;
 
-constexpr std::string_view version = "1.0";
-constexpr std::string_view date = "2026-12-12";
+constexpr procid id_ssymboltype{"ssymboltype", "1.0", "12-12-2026"};
+constexpr procid id_ssymbolsize{"ssymbolsize", "1.0", "12-12-2026"};
 
 constexpr int symboltypedefault = 1;
 constexpr float symbolsizedefault = 0.4f;
@@ -180,13 +181,13 @@ void ussymbol(const float* xu, const float* yu, int ns) {
 void ussymnb(const float* xu, const float* yu, const int* inb, int ns) {
   float h = 0.0f, size = 0.0f;
   int just = 0;
-  stextsize(h, 3);
-  stextalign(just, 3);
-  ssymbolsize(size, 3);
+  stextsize(h, mode_stored);
+  stextalign(just, mode_stored);
+  ssymbolsize(size, mode_stored);
   float nbh = nbheight * size;
   int nbj = nbjust;
-  stextsize(nbh, 1);
-  stextalign(nbj, 1);
+  stextsize(nbh, mode_caller);
+  stextalign(nbj, mode_caller);
   ussymbol(xu, yu, ns);
   for (int i = 0; i < ns; ++i) {
     ftext<nbroom> t;
@@ -194,39 +195,30 @@ void ussymnb(const float* xu, const float* yu, const int* inb, int ns) {
     intg2char(t, n, nbroom, inb[i]);
     ustext2(xu[i], yu[i], t.view().substr(0, static_cast<std::size_t>(n)));
   }
-  stextsize(h, 1);
-  stextalign(just, 1);
+  stextsize(h, mode_caller);
+  stextalign(just, mode_caller);
 }
 
 void ssymboltype(int& isymba, int intera) {
-  constexpr std::string_view name = "ssymboltype";
-  if (intera == 2 || intera == 3) {
-    isymba = plt2blk.isymbtype;
-  } else if (intera == 4 || intera == 5) {
-    isymba = symboltypedefault;
-    if (intera == 5) {
-      submenuhead(name, version, date);
-      wito({"INITIALISING SYMBOL TYPE =", fI(isymba, 4)});
-    }
-  }
-  if (intera % 2 == 0) {
-    const bool listonly = intera == 102;
-    if (!listonly) submenuhead(name, version, date);
-    if (iocom.lwito(2)) {
-      const std::string dashes = sys::repeat('-', frame_width);
+  attribfetch(isymba, intera, plt2blk.isymbtype, symboltypedefault, id_ssymboltype,
+              [](int v) { wito({"INITIALISING SYMBOL TYPE =", fI(v, 4)}); });
+  if (showsmenu(intera)) {
+    const bool listonly = intera == symboltype_listonly;
+    if (!listonly) submenuhead(id_ssymboltype);
+    if (level2()) {
       if (!listonly) {
-        for (std::string_view l : {std::string_view(dashes), std::string_view("SYMBOL TYPE:"),
-                                   std::string_view(" Negative number => filled symbol"),
-                                   std::string_view(" N.B. Symbols also depend on"),
-                                   std::string_view("      polygon & line attributes"), std::string_view(dashes)})
+        rule();
+        for (std::string_view l : {"SYMBOL TYPE:", " Negative number => filled symbol",
+                                   " N.B. Symbols also depend on", "      polygon & line attributes"})
           wito({l});
-        if (intera == 200) {
+        rule();
+        if (intera == symboltype_askonly) {
           wito({"ready to set type =", fI(isymba, 4)});
         } else {
           wito({"currently stored type =", fI(plt2blk.isymbtype, 4)});
           wito({"ready to  store  type =", fI(isymba, 4)});
         }
-        wito({dashes});
+        rule();
         wito({"Symbol type ... symbol number"});
       }
       for (std::string_view l :
@@ -242,48 +234,34 @@ void ssymboltype(int& isymba, int intera) {
       if (!listonly) menutail();
     }
     if (listonly) return;
-    inintegdef(isymba, "symbol number", isymba);
+    askint(isymba, "symbol number");
   }
-  if (intera >= 0 && intera <= 5) {
+  if (basemode(intera)) {
     plt2blk.isymbtype = isymba;
-  } else if (intera != 200) {
-    warninghead(name, version, date);
-    wito({"inter =", fI(intera, 4)});
-    wito({"===> NO ACTION"});
-    warningtail00();
+  } else if (intera != symboltype_askonly) {
+    attribmodebox(id_ssymboltype, intera, 4);
   }
 }
 
 void ssymbolsize(float& sizecma, int intera) {
-  constexpr std::string_view name = "ssymbolsize";
-  if (intera == 2 || intera == 3) {
-    sizecma = plt2blk.symbsize;
-  } else if (intera == 4 || intera == 5) {
-    sizecma = symbolsizedefault;
-    if (intera == 5) {
-      submenuhead(name, version, date);
-      wito({"INITIALISING SYMBOL SIZE (cm) =", fF(sizecma, 8, 3)});
-    }
-  }
-  if (intera == 0 || intera == 2 || intera == 4) {
-    submenuhead(name, version, date);
-    if (iocom.lwito(2)) {
-      wito({sys::repeat('-', frame_width)});
+  attribfetch(sizecma, intera, plt2blk.symbsize, symbolsizedefault, id_ssymbolsize,
+              [](float v) { wito({"INITIALISING SYMBOL SIZE (cm) =", fF(v, 8, 3)}); });
+  if (basemode(intera) && showsmenu(intera)) {
+    submenuhead(id_ssymbolsize);
+    if (level2()) {
+      rule();
       wito({"SYMBOL SIZE (cm):"});
-      wito({sys::repeat('-', frame_width)});
+      rule();
       wito({"currently stored size =", fF(plt2blk.symbsize, 8, 3)});
       wito({"ready to  store  size =", fF(sizecma, 8, 3)});
       menutail();
     }
-    inrealdef(sizecma, "symbol size in cm", sizecma);
+    askreal(sizecma, "symbol size in cm");
   }
-  if (intera >= 0 && intera <= 5) {
+  if (basemode(intera)) {
     plt2blk.symbsize = sizecma;
   } else {
-    warninghead(name, version, date);
-    wito({"inter =", fI(intera, 6)});
-    wito({"===> NO ACTION"});
-    warningtail00();
+    attribmodebox(id_ssymbolsize, intera);
   }
 }
 

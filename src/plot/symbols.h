@@ -13,6 +13,9 @@ void ussymnb(const float* xu, const float* yu, const int* inb, int ns);
 // Symbol type (any integer, default 1): 2, 3 fetch, 4, 5 default; even modes
 // show the symbol list and ask; 102 only lists; 200 asks without storing.
 void ssymboltype(int& isymba, int intera);
+// Its modes beyond 0..5 by name.
+constexpr int symboltype_listonly = 102;
+constexpr int symboltype_askonly = 200;
 // Symbol size in cm (any value, default 0.4): 0, 2, 4 ask.
 void ssymbolsize(float& sizecma, int intera);
 

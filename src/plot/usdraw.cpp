@@ -14,8 +14,9 @@
 namespace qel {
 namespace {
 
-constexpr std::string_view version = "1.0";
-constexpr std::string_view date = "2026-12-12";
+constexpr procid id_buffer2{"buffer2", "1.0", "12-12-2026"};
+constexpr procid id_uspolygon{"uspolygon", "1.0", "12-12-2026"};
+constexpr procid id_cmpolygon{"cmpolygon", "1.0", "12-12-2026"};
 
 using convfn = void (*)(float*, float*, const float*, const float*, int);
 
@@ -37,7 +38,7 @@ void linepieces(const float* x, const float* y, int np, convfn conv) {
 
 // Polygon through the pieces of (x, y), each closed on its own, with a
 // warning box between two pieces.
-void polygonpieces(const float* x, const float* y, int np, convfn conv, std::string_view who) {
+void polygonpieces(const float* x, const float* y, int np, convfn conv, const procid& who) {
   float* xb = pltbuff1.xdevbuff.ptr();
   float* yb = pltbuff1.ydevbuff.ptr();
   int is = 1;
@@ -48,7 +49,7 @@ void polygonpieces(const float* x, const float* y, int np, convfn conv, std::str
     conv(xb, yb, xb, yb, ibe);
     depolygon(xb, yb, ibe);
     if (is >= np) return;
-    warninghead(who, version, date);
+    warninghead(who);
     wito({"Polygone vertices =", num(np)});
     wito({"Plot buffer size  =", num(plotbuffsize)});
     wito({"==> Decomposing in smaller polygons"});
@@ -61,7 +62,7 @@ void polygonpieces(const float* x, const float* y, int np, convfn conv, std::str
 void buffer2(float* xb, float* yb, int ib, int& ibe, const float* x, const float* y, int nx,
              int& is) {
   if (nx < is) {
-    errorhead("buffer2", version, date);
+    errorhead(id_buffer2);
     wito({"is = ", num(is), " > nx =", num(nx)});
     wito({"attempt to read past array"});
     errortail00();
@@ -81,10 +82,10 @@ void usline(const float* xu, const float* yu, int np) { linepieces(xu, yu, np, u
 void cmline(const float* xcm, const float* ycm, int np) { linepieces(xcm, ycm, np, cm2de); }
 
 void uspolygon(const float* xu, const float* yu, int np) {
-  polygonpieces(xu, yu, np, us2de, "uspolygon");
+  polygonpieces(xu, yu, np, us2de, id_uspolygon);
 }
 void cmpolygon(const float* xcm, const float* ycm, int np) {
-  polygonpieces(xcm, ycm, np, cm2de, "cmpolygon");
+  polygonpieces(xcm, ycm, np, cm2de, id_cmpolygon);
 }
 
 void ustext2(float xu, float yu, std::string_view text) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "general/console.h"
+#include "general/mode.h"
 
 namespace qel {
 
@@ -13,7 +14,10 @@ sttblk2_t sttblk2;
 
 namespace {
 
-const procid sttid{"stttype", " 8.4", "20-08-2007"};
+constexpr procid id_stttype{"stttype", " 8.4", "20-08-2007"};
+
+// Modes 10, 11: a base type extended to its horizontal-stress type.
+bool extendssttype(int intera) { return withoutmenu(intera) == stttype_extend; }
 
 enum sttfamily { none, euler, azpl };
 
@@ -163,48 +167,44 @@ void stttype(int& idtypstta, int intera) {
   auto& b = sttblk1;
   auto& t = sttblk2;
   int k = 0;
-  switch (intera) {
-    case 0: case 1: case 10: case 11:
-      k = typeindexof(idtypstta, sttid, "STRESS TENSOR", t.typsttnam.ptr(0)->c,
-                      b.idtypstt.ptr(0), b.ntypstt, ltypenam, "    ");
-      break;
-    case 2: case 3:
-      k = b.itypstt;
-      break;
-    case 4: case 5:
-      submenuhead(sttid);
-      wito({"INITIALIZING STRESS TENSOR DATA TYPE"});
-      menutail();
-      for (int i = 0; i <= ntypsttbuilt; ++i) {
-        b.idtypstt(i) = stttable[i].id;
-        t.typsttnam(i) = stttable[i].name;
-      }
-      b.ntypstt = ntypsttbuilt;
-      k = 0;
-      break;
-    default:
-      typebadmodebox(sttid, intera);
-      return;
+  if (takescaller(intera) || extendssttype(intera)) {
+    k = typeindexof(idtypstta, id_stttype, "STRESS TENSOR", t.typsttnam.ptr(0)->c,
+                    b.idtypstt.ptr(0), b.ntypstt, ltypenam, "    ");
+  } else if (takesstored(intera)) {
+    k = b.itypstt;
+  } else if (loadsdefaults(intera)) {
+    submenuhead(id_stttype);
+    wito({"INITIALIZING STRESS TENSOR DATA TYPE"});
+    menutail();
+    for (int i = 0; i <= ntypsttbuilt; ++i) {
+      b.idtypstt(i) = stttable[i].id;
+      t.typsttnam(i) = stttable[i].name;
+    }
+    b.ntypstt = ntypsttbuilt;
+    k = 0;
+  } else {
+    typebadmodebox(id_stttype, intera);
+    return;
   }
 
-  if (intera % 2 == 0)
-    typemenu(k, sttid, "STRESS TENSOR", t.typsttnam.ptr(0)->c, b.idtypstt.ptr(0), b.ntypstt,
+  if (showsmenu(intera))
+    typemenu(k, id_stttype, "STRESS TENSOR", t.typsttnam.ptr(0)->c, b.idtypstt.ptr(0), b.ntypstt,
              ltypenam, b.itypstt, true);
 
   const int old = b.itypstt;
   const int idk = b.idtypstt(k);
-  if (intera == 10 || intera == 11) {
+  if (extendssttype(intera)) {
     const int base = sttentryof(idk).baseid;
     if (base != 0 && base == b.idtypstt(old)) {
       sttextend();
       b.itypstt = k;
     } else {
-      typeextendfailbox(sttid, t.typsttnam(old), t.typsttnam(k));
+      typeextendfailbox(id_stttype, t.typsttnam(old), t.typsttnam(k));
     }
-  } else if (k == old && intera != 4 && intera != 5 && k != 0) {
+  } else if (k == old && !loadsdefaults(intera) && k != 0) {
     // the same type again: the set stays as it is
   } else if (ishorizontal(idk)) {
-    typesetrefusedbox(sttid, t.typsttnam(old), t.typsttnam(k));
+    typesetrefusedbox(id_stttype, t.typsttnam(old), t.typsttnam(k));
   } else {
     b.itypstt = k;
     if (k != old) {

@@ -76,5 +76,8 @@ extern sttblk2_t sttblk2;
 // horizontal-stress type; even modes show the type menu first. A type
 // change empties the set.
 void stttype(int& idtypstta, int intera);
+// Its modes beyond 0..5 by name.
+constexpr int stttype_extend_menu = 10;
+constexpr int stttype_extend = 11;
 
 }  // namespace qel

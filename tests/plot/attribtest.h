@@ -1,6 +1,6 @@
 // Fixture of the attribute, colour-table, symbol and plot-file-control
-// tests: the PostScript fixture with the default colour table loaded, the
-// plot file closed, and helpers to count console lines.
+// tests: the PostScript fixture with the default colour table loaded and the
+// plot file closed.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -30,14 +30,6 @@ class attribfixture : public psfixture {
   void TearDown() override {
     qel::iocom.lop = false;
     psfixture::TearDown();
-  }
-  static int count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-    return n;
-  }
-  static bool has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
   }
 };
 

@@ -43,7 +43,7 @@ TEST_F(colortable, DefaultTableHasTwelveColoursAndItsMenuListsThirteenRows) {
   EXPECT_TRUE(has(out, " |index|      name|   red% | green% |  blue% |\n"));
   EXPECT_TRUE(has(out, " |   0 |  White-bk|  100.0 |  100.0 |  100.0 |\n"));
   EXPECT_TRUE(has(out, " |  12 |    Grey70|   30.0 |   30.0 |   30.0 |\n"));
-  EXPECT_EQ(count(out, "\n |  "), 13);
+  EXPECT_EQ(countsub(out, "\n |  "), 13);
 }
 
 TEST_F(colortable, NumberOfColoursDefaultLeavesTheEntries) {
@@ -240,7 +240,7 @@ TEST_F(colortable, ColourFileAppliesItsRecordsAndKeepsWhatWasReadOnFailure) {
 TEST_F(colortable, SecondFileOfAVisitOffersTheNameUsedBefore) {
   console con("300\n" + colorfile("four.txt") + "\n\n300\n\n\n99\n");
   qel::scolortable(0);
-  EXPECT_EQ(count(con.out(), " Input file " + colorfile("four.txt") + " is closed\n"), 2);
+  EXPECT_EQ(countsub(con.out(), " Input file " + colorfile("four.txt") + " is closed\n"), 2);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(plotctl, MenuWithTheFileClosedServesOnlyTheColourCodes) {
   console con("10\n40\n99\n");
   qel::splotparam2(0);
   const std::string out = con.out();
-  EXPECT_EQ(count(out, "@ subroutine splotparam2"), 3);
+  EXPECT_EQ(countsub(out, "@ subroutine splotparam2"), 3);
   EXPECT_TRUE(has(out, " THE PLOT IS CLOSED:\n  => OTHER SETTINGS WILL BE RESET\n     UPON PLOT OPENING\n"));
   EXPECT_TRUE(has(out, "  nb of color ..............50\n"));
   EXPECT_FALSE(has(out, "LINE ATTRIBUTES:"));

@@ -29,8 +29,6 @@ class psdriver : public psfixture {
   }
 };
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST_F(psdriver, PenStepsMakeOnePathStrokedByTheWidthChange) {
   opentype(1);
   float x = 10, y = 20;

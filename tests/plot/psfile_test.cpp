@@ -11,8 +11,6 @@ namespace {
 
 using psfile = psfixture;
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 const char* const type1macros =
     "%% Define macros etc\n"
     "/L {lineto} def\n/D {rlineto} def\n/M {moveto} def\n/G {rmoveto} def\n"
@@ -45,7 +43,9 @@ TEST_F(psfile, DefaultOpenAndCloseWritesTypeTwoFileAndCreatesSettings) {
   EXPECT_EQ(qel::psparams.npage, 1);
   EXPECT_EQ(qel::psparams.fonts(2), "/Helvetica-Bold");
   EXPECT_EQ(qel::plt2blk.icurrentcolor, 1);
+  EXPECT_TRUE(qel::iocom.lop) << "the open file is marked in the console state";
   con = close();
+  EXPECT_FALSE(qel::iocom.lop);
   EXPECT_TRUE(has(con, " Ready to close the PostScript plot file\n"));
   EXPECT_TRUE(has(con, " The PostScript plot file is closed\n"));
   EXPECT_EQ(file(),
@@ -283,6 +283,7 @@ TEST_F(psfile, StopOfTheRunFinishesTheOpenPlotFile) {
     console c;
     EXPECT_THROW(qel::sys::stoprun("end of input"), runstopped);
   }
+  EXPECT_FALSE(qel::iocom.lop);
   std::string f = file();
   EXPECT_TRUE(has(f, "1.00 2.00 M\nsk\nshowpage\n%%End Page\n%%Trailer\n%%Pages:   1\n%%EOF\n"));
   EXPECT_EQ(checkps(), "");

@@ -14,6 +14,7 @@
 #include "plot/psdriver.h"
 #include "plot/psfile.h"
 #include "plot/psstate.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 #include "system/stop.h"
 #include "system/units.h"
@@ -49,6 +50,7 @@ class psfixture : public ::testing::Test {
   }
   void TearDown() override {
     if (qel::sys::uisopen(qel::psunit)) qel::sys::uclose(qel::psunit);
+    qel::iocom.lop = false;
     qel::sys::setplotstophook(nullptr);
     std::filesystem::current_path(oldcwd);
   }
@@ -90,17 +92,6 @@ class psfixture : public ::testing::Test {
       if (all[i] == "%%Page:   1   1") in = true;
     }
     return b;
-  }
-  static std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::size_t p = 0;
-    while (p < text.size()) {
-      std::size_t e = text.find('\n', p);
-      if (e == std::string::npos) e = text.size();
-      v.push_back(text.substr(p, e - p));
-      p = e + 1;
-    }
-    return v;
   }
   // Runs the checker on the file: "" when it passes, its complaint otherwise.
   std::string checkps(const char* name = "t.ps") const {

@@ -7,6 +7,7 @@
 #include "general/console.h"
 #include "plot/psstate.h"
 #include "plot/subplot.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 
 namespace qel {
@@ -252,12 +253,7 @@ TEST_F(SubplotTest, AllSubplotsDefaultsInModesSixAndSeven) {
   iocom.lwito(2) = false;
   qeltest::console con(std::string(35, '\n'));
   sus2cm3(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], ixy, 6);
-  const std::string out = con.out();
-  int menus = 0;
-  for (auto p = out.find("@ subroutine mus2cm3    "); p != std::string::npos;
-       p = out.find("@ subroutine mus2cm3    ", p + 1))
-    ++menus;
-  EXPECT_EQ(menus, 35);
+  EXPECT_EQ(qeltest::countsub(con.out(), "@ subroutine mus2cm3    "), 35);
 }
 
 TEST_F(SubplotTest, MenuEditsReachTheStoredMap) {

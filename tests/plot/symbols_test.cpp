@@ -2,6 +2,7 @@
 // numbered symbols, and the type and size set-ups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -126,43 +127,39 @@ class drawn : public attribfixture {
     qel::plend();
     return body();
   }
-  static int count(const std::vector<std::string>& v, const std::string& s) {
-    int n = 0;
-    for (const auto& l : v) n += l == s;
-    return n;
-  }
 };
 
 TEST_F(drawn, OpenTriangleIsOnePolylineFromTheTopCorner) {
   const auto b = draw(3, 0.4f);
   // r = 0.2 cm = 5.67 points above the centre (28.35, 56.70)
   EXPECT_EQ(b[b.size() - 6], "np");   // after the line width and colour set-up
-  EXPECT_EQ(count(b, "28.35 62.37 M"), 1);
-  EXPECT_EQ(count(b, "28.35 62.37 L"), 1);
-  EXPECT_EQ(count(b, "sk"), 1);
-  EXPECT_EQ(count(b, "cp gs"), 0);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "28.35 62.37 M"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "28.35 62.37 L"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "sk"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "cp gs"), 0);
   EXPECT_EQ(checkps(), "");
 }
 
 TEST_F(drawn, FilledTriangleIsAPolygonInTheFillColour) {
   const auto b = draw(-3, 0.4f);
-  EXPECT_EQ(count(b, "cp gs"), 1);
-  EXPECT_EQ(count(b, " 0.800  0.800  0.800 setrgbcolor fill gr"), 1);   // fill colour 8
-  EXPECT_EQ(count(b, "sk"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "cp gs"), 1);
+  // fill colour 8
+  EXPECT_EQ(std::count(b.begin(), b.end(), " 0.800  0.800  0.800 setrgbcolor fill gr"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "sk"), 1);
   EXPECT_EQ(checkps(), "");
 }
 
 TEST_F(drawn, FilledPlusIsNotFilled) {
   const auto b = draw(-13, 0.4f);
-  EXPECT_EQ(count(b, "cp gs"), 0);
-  EXPECT_EQ(count(b, "sk"), 2);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "cp gs"), 0);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "sk"), 2);
 }
 
 TEST_F(drawn, FilledCircleWithDotIsFilledThenDotted) {
   const auto b = draw(-20, 0.4f);
-  EXPECT_EQ(count(b, "cp gs"), 1);
-  EXPECT_EQ(count(b, "28.35 56.70 M"), 1);   // the dot at the centre
-  EXPECT_EQ(count(b, "28.35 56.70 L"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "cp gs"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "28.35 56.70 M"), 1);   // the dot at the centre
+  EXPECT_EQ(std::count(b.begin(), b.end(), "28.35 56.70 L"), 1);
   EXPECT_EQ(checkps(), "");
 }
 
@@ -179,10 +176,10 @@ TEST_F(drawn, NumberedSymbolsWriteCentredNumbersAndRestoreTheText) {
   console c2("\n");
   qel::plend();
   const auto b = body();
-  EXPECT_EQ(count(b, "6 HPP sym"), 2);   // 0.24 cm = 6.8 points
-  EXPECT_EQ(count(b, "(7)"), 1);
-  EXPECT_EQ(count(b, "(99999)"), 1);
-  EXPECT_EQ(count(b, "sl -2 div 0 G"), 2);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "6 HPP sym"), 2);   // 0.24 cm = 6.8 points
+  EXPECT_EQ(std::count(b.begin(), b.end(), "(7)"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "(99999)"), 1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "sl -2 div 0 G"), 2);
   EXPECT_EQ(checkps(), "");
 }
 
@@ -199,7 +196,8 @@ TEST_F(drawn, NumbersOfATinySymbolAreWrittenHalfACentimetreHigh) {
   EXPECT_FLOAT_EQ(plt2blk.txtheight, 0.8f);
   console c2("\n");
   qel::plend();
-  EXPECT_EQ(count(body(), "14 HPP sym"), 1);
+  const auto b = body();
+  EXPECT_EQ(std::count(b.begin(), b.end(), "14 HPP sym"), 1);
 }
 
 TEST_F(symbols, TypeAndSizeSetUpsByMode) {

@@ -2,8 +2,8 @@
 // point, polygon warnings between pieces, pen steps and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,33 +14,20 @@
 #include "plot/psstate.h"
 #include "plot/subplot.h"
 #include "plot/usdraw.h"
-#include "support/testsupport.h"
+#include "support/linecheck.h"
 #include "support/plotscratch.h"
+#include "support/testsupport.h"
 #include "system/units.h"
 
 namespace qel {
 namespace {
 
+using qeltest::countof;
+using qeltest::countsub;
+using qeltest::countsuffix;
+using qeltest::lines;
+
 constexpr int plotunit = 50;
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> v;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) v.push_back(l);
-  return v;
-}
-
-int count(const std::vector<std::string>& v, const std::string& s) {
-  int n = 0;
-  for (const auto& l : v) n += l == s;
-  return n;
-}
-
-int countsuffix(const std::vector<std::string>& v, const std::string& s) {
-  int n = 0;
-  for (const auto& l : v) n += l.size() >= s.size() && l.compare(l.size() - s.size(), s.size(), s) == 0;
-  return n;
-}
 
 // A plot file of type 1 on unit 50 without the prolog: only the records the
 // drawing writes. Subplot 1 maps user units 1:1 onto centimetres.
@@ -64,9 +51,10 @@ class UsdrawTest : public ::testing::Test {
   void TearDown() override {
     qeltest::closescratchplot(plotunit);
   }
-  std::vector<std::string> records() {
+  // The records written, as the text of the file.
+  std::string records() {
     sys::uclose(plotunit);
-    return lines(qeltest::readfile(tmp.file("t.ps")));
+    return qeltest::readfile(tmp.file("t.ps"));
   }
   static std::vector<float> ramp(int n, float step) {
     std::vector<float> v(n);
@@ -121,7 +109,8 @@ TEST_F(UsdrawTest, LineOf502PointsIsTwoPathsSharingPoint501) {
     usline(x.data(), y.data(), 502);
     EXPECT_EQ(con.out(), "");
   }
-  const auto r = records();
+  const std::string f = records();
+  const auto r = lines(f);
   ASSERT_EQ(r.size(), 503u + 4u);   // np, move, 500 lines, sk; np, move, line, sk
   EXPECT_EQ(r[0], "np");
   EXPECT_EQ(r[1], "5.67 1.42 M");   // point 1: 0.2 and 0.05 cm
@@ -130,15 +119,15 @@ TEST_F(UsdrawTest, LineOf502PointsIsTwoPathsSharingPoint501) {
   // The second path starts where the first ended: point 501.
   const std::string last1 = r[501].substr(0, r[501].size() - 1);
   EXPECT_EQ(r[504], last1 + "M");
-  EXPECT_EQ(countsuffix(r, " L"), 501);
+  EXPECT_EQ(countsuffix(f, " L"), 501);
   EXPECT_EQ(r[506], "sk");
   // A polyline of 501 points is one path.
   ASSERT_TRUE(sys::uopen(plotunit, tmp.file("u.ps"), "new"));
   cmline(x.data(), y.data(), 501);
   sys::uclose(plotunit);
-  const auto r2 = lines(qeltest::readfile(tmp.file("u.ps")));
-  EXPECT_EQ(count(r2, "np"), 1);
-  EXPECT_EQ(r2.size(), 503u);
+  const std::string f2 = qeltest::readfile(tmp.file("u.ps"));
+  EXPECT_EQ(countof(f2, "np"), 1);
+  EXPECT_EQ(lines(f2).size(), 503u);
 }
 
 TEST_F(UsdrawTest, FilledPolygonOf1200VerticesIsThreePolygonsWithTwoWarnings) {
@@ -148,13 +137,14 @@ TEST_F(UsdrawTest, FilledPolygonOf1200VerticesIsThreePolygonsWithTwoWarnings) {
   qeltest::console con("\n\n");
   uspolygon(x.data(), y.data(), 1200);
   const std::string out = con.out();
-  const auto r = records();
+  const std::string f = records();
+  const auto r = lines(f);
   // Three closed and filled polygons: 501, 501 and 200 vertices.
-  EXPECT_EQ(count(r, "np"), 3);
-  EXPECT_EQ(count(r, "cp gs"), 3);
-  EXPECT_EQ(count(r, " 0.500 stg fill gr"), 3);
-  EXPECT_EQ(count(r, "sk"), 3);
-  EXPECT_EQ(countsuffix(r, " L"), 500 + 500 + 199);
+  EXPECT_EQ(countof(f, "np"), 3);
+  EXPECT_EQ(countof(f, "cp gs"), 3);
+  EXPECT_EQ(countof(f, " 0.500 stg fill gr"), 3);
+  EXPECT_EQ(countof(f, "sk"), 3);
+  EXPECT_EQ(countsuffix(f, " L"), 500 + 500 + 199);
   std::vector<std::size_t> moves;
   for (std::size_t i = 0; i < r.size(); ++i)
     if (r[i].size() > 2 && r[i].compare(r[i].size() - 2, 2, " M") == 0) moves.push_back(i);
@@ -176,10 +166,7 @@ TEST_F(UsdrawTest, FilledPolygonOf1200VerticesIsThreePolygonsWithTwoWarnings) {
     EXPECT_NE(tail.find("==> Decomposing in smaller polygons"), std::string::npos);
   }
   EXPECT_EQ(warn, 2);
-  int heads = 0;
-  for (auto p = out.find("uspolygon"); p != std::string::npos; p = out.find("uspolygon", p + 1))
-    ++heads;
-  EXPECT_EQ(heads, 2);
+  EXPECT_EQ(countsub(out, "uspolygon"), 2);
 }
 
 TEST_F(UsdrawTest, WarningComesBetweenPieces) {
@@ -190,8 +177,7 @@ TEST_F(UsdrawTest, WarningComesBetweenPieces) {
   qeltest::console con("");
   EXPECT_THROW(cmpolygon(x.data(), y.data(), 600), qeltest::runstopped);
   EXPECT_NE(con.out().find("cmpolygon"), std::string::npos);
-  const auto r = records();
-  EXPECT_EQ(count(r, "np"), 1);
+  EXPECT_EQ(countof(records(), "np"), 1);
 }
 
 TEST_F(UsdrawTest, NoPointsDrawsNothing) {
@@ -214,7 +200,7 @@ TEST_F(UsdrawTest, PenStepsMakeOnePathAndTextKeepsTrailingBlanks) {
   usplot(9.f, 9.f, 2);   // draws nothing
   cmtext2(1.f, 1.f, "ab  ");
   ustext2(2.f, 0.f, "c");
-  const auto r = records();
+  const auto r = lines(records());
   const std::vector<std::string> expect = {
       "np", "28.35 56.70 M", "85.05 56.70 L", "85.05 113.40 L", "sk",
       "28.35 28.35 M", "12 Fn sym", "(ab  ) show",
@@ -228,7 +214,6 @@ using UsdrawFile = qeltest::psfixture;
 
 TEST_F(UsdrawFile, LongLineAndPolygonInAWindowRender) {
   open("\n");
-  iocom.lop = true;
   scm2de();
   int s = 8;
   ssubplot(s, 1);
@@ -258,8 +243,8 @@ TEST_F(UsdrawFile, LongLineAndPolygonInAWindowRender) {
   }
   close();
   const auto b = body();
-  EXPECT_EQ(count(b, "newpath"), 6);
-  EXPECT_EQ(count(b, "closepath gsave"), 3);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "newpath"), 6);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "closepath gsave"), 3);
   // The first point, user (0, 0), sits at (3 cm, 11 cm).
   EXPECT_EQ(b[1], "85.05 311.85 moveto");
   EXPECT_EQ(checkps(), "");

@@ -5,6 +5,7 @@
 
 #include "general/console.h"
 #include "plot/winsetup.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 
 namespace qel {
@@ -116,14 +117,10 @@ TEST_F(WinsetupTest, WindowEditsInOrder) {
   // Level 2 off: banner, question and prompts only.
   EXPECT_EQ(out.find("CONVERSION SET UP"), std::string::npos);
   EXPECT_EQ(out.substr(0, banner3.size()), banner3);
-  const char* order[] = {"xumin", "xumax", "yumin", "yumax", "xcm0", "ycm0", "xlcm", "ylcm",
-                         "Whether X scale = Y scale (0/1) ?"};
-  std::size_t at = 0;
-  for (const char* name : order) {
-    const std::size_t p = out.find(std::string("Enter ") + name, at);
-    ASSERT_NE(p, std::string::npos) << name;
-    at = p;
-  }
+  EXPECT_TRUE(qeltest::inorder(out, {" Enter xumin", " Enter xumax", " Enter yumin", " Enter yumax",
+                                      " Enter xcm0", " Enter ycm0", " Enter xlcm", " Enter ylcm",
+                                      " Enter Whether X scale = Y scale (0/1) ?"}))
+      << out;
   EXPECT_EQ(w.xumin, 0.f);
   EXPECT_EQ(w.xumax, 20.f);
   EXPECT_EQ(w.yumin, -10.f);
