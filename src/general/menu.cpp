@@ -19,11 +19,4 @@ int menuask(const procid& id, const std::function<void()>& body) {
   return yourchoice();
 }
 
-void menurun(const procid& id, const std::function<void()>& body, const std::function<bool(int)>& serve) {
-  for (;;) {
-    const int irep = menuask(id, body);
-    if (irep == code_exit || !serve(irep)) return;
-  }
-}
-
 }  // namespace qel

@@ -6,8 +6,10 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "general/console.h"
+#include "general/dialog.h"
 
 namespace qel {
 
@@ -25,8 +27,19 @@ void menulines(std::span<const menuline> table);
 // default 99 leaves the menu.
 int menuask(const procid& id, const std::function<void()>& body);
 
-// Runs a set-up menu until the answer 99: every other answer goes to
-// `serve`, which returns false to leave the menu at once.
-void menurun(const procid& id, const std::function<void()>& body, const std::function<bool(int)>& serve);
+// Runs a set-up menu until the answer 99: every other answer goes to `act`.
+// An `act` that returns a bool leaves the menu at once by returning false.
+template <class Act>
+void menurun(const procid& id, const std::function<void()>& body, Act&& act) {
+  for (;;) {
+    const int irep = menuask(id, body);
+    if (irep == code_exit) return;
+    if constexpr (std::is_void_v<decltype(act(irep))>) {
+      act(irep);
+    } else if (!act(irep)) {
+      return;
+    }
+  }
+}
 
 }  // namespace qel

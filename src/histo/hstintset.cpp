@@ -36,7 +36,7 @@ void hstintset(const hstintsetting& s, int& value, int ihisto, int intera) {
   }
   if (showsmenu(intera)) {
     auto body = [&] { hstsetmenubody(s.menu, ihisto, stored(ihisto), value, s.choices); };
-    hstmenuloop(s.menu.id, body, [&](int irep) {
+    menurun(s.menu.id, body, [&](int irep) {
       if (s.valid(irep)) value = irep;
       else badvalue(s, irep, true);
     });

@@ -68,20 +68,6 @@ void hstswitchcheck(const procid& id, int& imodifa, int ihisto) {
   errortail00();
 }
 
-void hstmenuloop(const procid& id, const std::function<void()>& body,
-                 const std::function<void(int)>& act) {
-  for (;;) {
-    submenuhead(id);
-    if (level2()) {
-      body();
-      menutail();
-    }
-    const int irep = yourchoice();
-    if (irep == code_exit) return;
-    act(irep);
-  }
-}
-
 void hstsetmenubody(const hstsetmenu& m, int ihisto, int stored, int value,
                     std::span<const std::string_view> choices) {
   rule();
@@ -107,7 +93,7 @@ void hstvaluemenu(const procid& id, const std::function<void()>& body, std::stri
     rule();
     wito({"EXIT .......................99"});
   };
-  hstmenuloop(id, lines, [&](int irep) {
+  menurun(id, lines, [&](int irep) {
     if (irep == 100) askint(value, vnam, lo, hi);
   });
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "general/console.h"
+#include "general/menu.h"
 #include "general/dialog.h"
 
 namespace qel {
@@ -39,12 +40,6 @@ void hstnbfallback(const procid& id, int& ihisto, int& intera, bool withxind);
 constexpr int hstimodifmin = 0;
 constexpr int hstimodifmax = 3;
 void hstswitchcheck(const procid& id, int& imodifa, int ihisto);
-
-// The loop of the histogram menus: the banner of id, at the second output
-// level `body` and the menu tail, "your choice" (default 99); 99 leaves,
-// any other answer goes to `act`.
-void hstmenuloop(const procid& id, const std::function<void()>& body,
-                 const std::function<void(int)>& act);
 
 // The body of the per-setting menus (plot type, plot style, Y rule, fill
 // colour): title, histogram numbers, the stored and the edited value, the

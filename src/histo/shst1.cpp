@@ -184,7 +184,7 @@ void shst1(int ihisto, int& imodifa, int intera) {
   hstswitchcheck(id_shst1, imodifa, ihisto);
   if (loadsdefaults(intera)) initialise(ihisto, intera);
   if (!showsmenu(intera)) return;
-  hstmenuloop(id_shst1, [&] { body(ihisto, imodifa); }, [&](int irep) {
+  menurun(id_shst1, [&] { body(ihisto, imodifa); }, [&](int irep) {
     if (served(irep, imodifa)) opensetting(irep, ihisto, mode_stored_menu);
   });
 }

@@ -40,7 +40,7 @@ void body(int imodifa) {
 }  // namespace
 
 void shstallmenu(int& imodifa, int intera) {
-  hstmenuloop(id_shstall, [&] { body(imodifa); }, [&](int irep) {
+  menurun(id_shstall, [&] { body(imodifa); }, [&](int irep) {
     if (irep == 100 && imodifa == hstimodifmax) {
       int nb = blkhst8.nhst0;
       shstnb(nb, intera);

@@ -34,7 +34,7 @@ void shstfillcolor(int& ihfillcolora, int ihisto, int intera) {
   sfillcolor(ihfillcolora, mode_caller);
   if (showsmenu(intera)) {
     auto body = [&] { hstsetmenubody(menu, ihisto, h.iplflcolhst0(ihisto), ihfillcolora, choices); };
-    hstmenuloop(id_shstfillcolor, body, [&](int irep) {
+    menurun(id_shstfillcolor, body, [&](int irep) {
       if (irep == 100) {
         sfillcolor(ihfillcolora, mode_caller_menu);
       } else {

@@ -84,7 +84,7 @@ void shstlabel(textref labela, int& ion, int& ilab, int ihisto, int intera) {
     intera = mode_stored_menu;
   }
   if (showsmenu(intera)) {
-    hstmenuloop(id_shstlabel, [&] { menubody(labela, ion, ilab, ihisto); }, [&](int irep) {
+    menurun(id_shstlabel, [&] { menubody(labela, ion, ilab, ihisto); }, [&](int irep) {
       if (irep == 1) {
         askint(ilab, "label index", 1, mlabelhst0);
       } else if (irep == 2) {

@@ -153,7 +153,7 @@ void shstxbin2(float& xmin, float& xmax, int& nxbin, int& nxbiti, int& nxintlab,
   xaxis a{xmin, xmax, nxbin, nxbiti, nxintlab};
   float width = checkaxis(a, intera);
   if (showsmenu(intera)) {
-    hstmenuloop(id_shstxbin2, [&] { menubody(a, xlabel, ihisto, width); }, [&](int irep) {
+    menurun(id_shstxbin2, [&] { menubody(a, xlabel, ihisto, width); }, [&](int irep) {
       switch (irep) {
         case 120: asktext(xlabel, "histogram x-label"); return;
         case 200: askreal(xmin, "minimum value"); break;

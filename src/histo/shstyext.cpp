@@ -36,7 +36,7 @@ void shstyext(float& ymin, float& ymax, int& ihisto, int intera) {
       rule();
       wito({"EXIT .........................99"});
     };
-    hstmenuloop(id_shstyext, body, [&](int irep) { hstyeditanswer(irep, ymin, ymax); });
+    menurun(id_shstyext, body, [&](int irep) { hstyeditanswer(irep, ymin, ymax); });
   }
   h.yminhst0(ihisto) = ymin;
   h.ymaxhst0(ihisto) = ymax;

@@ -48,7 +48,7 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihisto, 
       rule();
       wito({"EXIT .........................99"});
     };
-    hstmenuloop(id_shstyextest, body, [&](int irep) {
+    menurun(id_shstyextest, body, [&](int irep) {
       if (!hstyeditanswer(irep, ymin, ymax) && irep == 300) {
         askreal(coef, "coef of sqrt(N)");
         ymax = estimate(ndata, h.nbinhst0(ix), coef);
