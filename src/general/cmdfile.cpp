@@ -45,9 +45,7 @@ std::string tf(bool v) { return v ? "T" : "F"; }
 void altsio(int itialt, textref fnam, int& irep, int intera) {
   for (;;) {
     submenuhead(id_altsio);
-    rule();
-    wito({"ALTERNATE STANDARD INPUT"});
-    rule();
+    ruled({"ALTERNATE STANDARD INPUT"});
     wito({"START COMMAND FILE ..............5001"});
     wito({"EXIT COMMAND FILE AND CONTINUE...5002"});
     wito({"EXIT COMMAND FILE AND QUIT ......5003"});
@@ -128,17 +126,13 @@ void cmdfileended() {
 void moutputn(int /*intera*/) {
   for (;;) {
     submenuhead(id_moutputn);
-    rule();
-    wito({"STANDARD OUTPUT CONTROLS"});
-    rule();
+    ruled({"STANDARD OUTPUT CONTROLS"});
     wito({"|level|enabled|" + sys::repeat('.', 11) + "command"});
     for (int l = 1; l <= nlevel; ++l) {
       wito({"|  " + std::to_string(l) + "  |   " + tf(iocom.lwito(l)) + "   |" + sys::repeat('.', 16) +
             sys::fI(l, 2)});
     }
-    rule();
-    wito({"EXIT THIS SUBROUTINE ..........99"});
-    rule();
+    ruled({"EXIT THIS SUBROUTINE ..........99"});
     const int irep = yourchoice();
     menutail();
     if (irep == 99) return;

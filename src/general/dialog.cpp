@@ -10,6 +10,11 @@
 namespace qel {
 
 void rule(int n) { wito({sys::repeat('-', n)}); }
+void ruled(std::initializer_list<std::string_view> its, int n) {
+  rule(n);
+  wito(its);
+  rule(n);
+}
 std::string fint(int v, int w) { return sys::fI(v, w); }
 std::string freal(float v, int w, int d) { return sys::fF(v, w, d); }
 std::string labelint(std::string_view label, int v, int w) {

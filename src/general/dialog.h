@@ -16,6 +16,8 @@ namespace qel {
 // One line of items on ito, each after one blank (wito in console.h).
 // A rule: one blank and n dashes (the frame width by default).
 void rule(int n = frame_width);
+// A title line between two such rules.
+void ruled(std::initializer_list<std::string_view> its, int n = frame_width);
 // Fields of the message lines: Iw and Fw.d.
 std::string fint(int v, int w);
 std::string freal(float v, int w, int d);

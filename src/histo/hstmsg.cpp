@@ -70,9 +70,7 @@ void hstswitchcheck(const procid& id, int& imodifa, int ihisto) {
 
 void hstsetmenubody(const hstsetmenu& m, int ihisto, int stored, int value,
                     std::span<const std::string_view> choices) {
-  rule();
-  wito({m.title});
-  rule();
+  ruled({m.title});
   wito({"Histogram nb            :", fint(ihisto, 3)});
   wito({"Current nb of histograms:", fint(blkhst8.nhst0, 3)});
   wito({"Maximum nb of histograms:", fint(mhst0, 3)});

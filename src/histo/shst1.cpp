@@ -141,9 +141,7 @@ constexpr section sections[] = {
 
 void body(int ihisto, int imodifa) {
   const auto& h = blkhst8;
-  rule();
-  wito({"Histogram settings"});
-  rule();
+  ruled({"Histogram settings"});
   wito({"Maximum nb of histograms :", fint(mhst0, 3)});
   wito({"Current nb of histograms :", fint(h.nhst0, 3)});
   wito({"Histogram nb             :", fint(ihisto, 3)});
@@ -153,9 +151,7 @@ void body(int ihisto, int imodifa) {
   wito({"Number of retained data  :", fint(h.ntothst0(ihisto), 8)});
   wito({"Number of rejected data  :", fint(h.nrejhst0(ihisto), 8)});
   for (const section& sec : sections) {
-    rule(32);
-    wito({sec.title});
-    rule(32);
+    ruled({sec.title}, 32);
     for (const itemrow& r : sec.rows)
       wito({served(r.code, imodifa) ? r.withcode : r.without, r.value(ihisto)});
   }

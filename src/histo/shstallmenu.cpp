@@ -18,9 +18,7 @@ namespace {
 
 void body(int imodifa) {
   const auto& h = blkhst8;
-  rule();
-  wito({"      Global Histogram set up"});
-  rule();
+  ruled({"      Global Histogram set up"});
   wito({"maximum number of histograms ..:", fint(mhst0, 3)});
   wito({imodifa == hstimodifmax ? "nb of histograms to use .....100" : "nb of histograms to use .......:",
            fint(h.nhst0, 3)});

@@ -23,15 +23,11 @@ constexpr labeldef defaults[mlabelhst0] = {
 };
 
 void menubody(textref labela, int ion, int ilab, int ihisto) {
-  rule();
-  wito({"HISTOGRAM LABELS SETTING"});
-  rule();
+  ruled({"HISTOGRAM LABELS SETTING"});
   wito({"histogram nb =", fint(ihisto, 3)});
   wito({"current number of histograms =", fint(blkhst8.nhst0, 3)});
   wito({"maximum number of histograms =", fint(mhst0, 3)});
-  rule();
-  wito({"POSITIONS <-> INDEX:"});
-  rule();
+  ruled({"POSITIONS <-> INDEX:"});
   wito({"  ROSE DIAGRAM:  |  X-Y BOX:  |"});
   wito({" 7      2      6 |            |"});
   wito({"        |        | 5 = X axis |"});

@@ -31,9 +31,7 @@ void shstnb(int& nbhistoa, int intera) {
   }
   if (showsmenu(intera)) {
     auto body = [&nbhistoa] {
-      rule();
-      wito({"Setting number of histograms"});
-      rule();
+      ruled({"Setting number of histograms"});
       wito({"Maximum nb of histograms:", fint(mhst0, 3)});
       wito({"Current nb of histograms:", fint(blkhst8.nhst0, 3)});
       wito({"New     nb of histograms:", fint(nbhistoa, 3)});

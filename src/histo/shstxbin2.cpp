@@ -93,9 +93,7 @@ void askwidth(xaxis& a, float width) {
 }
 
 void menubody(const xaxis& a, textref xlabel, int ihisto, float width) {
-  rule();
-  wito({"X axis bin setting"});
-  rule();
+  ruled({"X axis bin setting"});
   wito({"Histogram nb            :", fint(ihisto, 3)});
   wito({"Current nb of histograms:", fint(blkhst8.nhst0, 3)});
   wito({"Maximum nb of histograms:", fint(mhst0, 3)});

@@ -39,9 +39,7 @@ void shstxind(int& ixaxis, int& ihisto, int intera) {
   }
   if (showsmenu(intera)) {
     auto body = [&ixaxis, ihisto] {
-      rule();
-      wito({"X axis index setting"});
-      rule();
+      ruled({"X axis index setting"});
       wito({"histogram nb            :", fint(ihisto, 3)});
       wito({"Current nb of histograms:", fint(blkhst8.nhst0, 3)});
       wito({"Maximum nb of histograms:", fint(mhst0, 3)});

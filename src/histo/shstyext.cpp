@@ -24,9 +24,7 @@ void shstyext(float& ymin, float& ymax, int& ihisto, int intera) {
   }
   if (showsmenu(intera)) {
     auto body = [&] {
-      rule();
-      wito({"Y axis min-max setting"});
-      rule();
+      ruled({"Y axis min-max setting"});
       hstymenutop(ihisto);
       wito({"current mode              :", fint(h.modehst0(ihisto), 8)});
       wito({"current min               :", fint(h.minihst0(ihisto), 8)});

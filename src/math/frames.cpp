@@ -26,9 +26,7 @@ constexpr procid id_smatab33{"smatab33   ", "    ", "          "};
 void smatab33menu(float* aba) {
   for (;;) {
     submenuhead(id_smatab33);
-    rule();
-    wito({"Ab MATRIX SET UP"});
-    rule();
+    ruled({"Ab MATRIX SET UP"});
     for (int i = 1; i <= 3; ++i) {
       for (int j = 1; j <= 3; ++j) {
         const int code = 3 * (i - 1) + j;

@@ -48,9 +48,7 @@ bool checkedmode(int intera) { return !(takesstored(intera) || loadsdefaults(int
 // Head of a setter menu: banner, title between two dashed lines.
 void menuhead(const procid& id, std::string_view title) {
   submenuhead(id);
-  rule();
-  wito({title});
-  rule();
+  ruled({title});
 }
 
 // A real that should show with w characters and d decimals, in full when it

@@ -178,9 +178,7 @@ bool entrymenu(int& ic, textref nm, float& r, float& g, float& b) {
 void tablemenu() {
   submenuhead(id_scolortable);
   wito({"SETTING COLOR TABLE"});
-  rule();
-  wito({"Current nb of colors:", fI(plt2blk.ncolor, 4)});
-  rule();
+  ruled({"Current nb of colors:", fI(plt2blk.ncolor, 4)});
   wito({colorlisthead()});
   for (int i = 0; i <= plt2blk.ncolor; ++i) wito({colorlistrow(i, fA(pltcharblk.colornam(i).trim(), 10))});
   rule();

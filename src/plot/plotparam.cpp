@@ -87,9 +87,7 @@ void initialise(int intera) {
 }
 
 void menulines(bool stored) {
-  rule();
-  wito({"         SETTING PLOT ATTRIBUTES"});
-  rule();
+  ruled({"         SETTING PLOT ATTRIBUTES"});
   wito({"GET SETTINGS"});
   wito({" from currently stored..... 1", stored ? "T" : "F"});
   wito({" from initialisation....... 1", stored ? "F" : "T"});

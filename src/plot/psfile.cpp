@@ -144,9 +144,7 @@ std::string typefield(int ips) {
 void showsettings(const settings& s) {
   wito({"PostScript output of qel: Compressed, NeWS and Illustrator 88 types"});
   wito({"settings kept in", std::string(pssettingsfile)});
-  rule(38);
-  wito({"         Default Settings:            "});
-  rule(38);
+  ruled({"         Default Settings:            "}, 38);
   wito({"Overlay ?  =", s.overlay ? "Yes" : "No"});
   wito({"# Copies   =", fI(s.copies, 3)});
   wito({"System     =", sysname(s.sys)});

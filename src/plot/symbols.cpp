@@ -249,9 +249,7 @@ void ssymbolsize(float& sizecma, int intera) {
   if (basemode(intera) && showsmenu(intera)) {
     submenuhead(id_ssymbolsize);
     if (level2()) {
-      rule();
-      wito({"SYMBOL SIZE (cm):"});
-      rule();
+      ruled({"SYMBOL SIZE (cm):"});
       wito({"currently stored size =", fF(plt2blk.symbsize, 8, 3)});
       wito({"ready to  store  size =", fF(sizecma, 8, 3)});
       menutail();

@@ -367,9 +367,7 @@ void m1baxis(float& u1, float& u2, float& w1, float& w2, float& wd, float& wsiz,
   subhead(id);
   auto val = [](std::string_view item, float v) { wito({item, freal(v, 8, 3)}); };
   for (;;) {
-    rule();
-    wito({"SET UP: AXIS INFO FOR BOXHV        "});
-    rule();
+    ruled({"SET UP: AXIS INFO FOR BOXHV        "});
     wito({"user space:                        "});
     val("initial value ....................1", u1);
     val("final   value ....................2", u2);
@@ -382,9 +380,7 @@ void m1baxis(float& u1, float& u2, float& w1, float& w2, float& wd, float& wsiz,
     wito({"nb of digits after dec. point ...24", fint(ndig, 6)});
     wito({"nb of subtics ...................25", fint(nstic, 6)});
     wito({"axis label ......................26", wlab.view().substr(0, 10)});
-    rule();
-    wito({axisexitline});
-    rule();
+    ruled({axisexitline});
     const int irep = yourchoicenp();
     const int iti = iocom.iti, ito = iocom.ito;
     switch (irep) {

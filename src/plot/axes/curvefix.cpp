@@ -66,9 +66,7 @@ void wrongtype() {
 }
 
 void typemenu(int& type) {
-  rule(28);
-  wito({"Parameter type:"});
-  rule(28);
+  ruled({"Parameter type:"}, 28);
   wito({"name only - no value ......0"});
   wito({"real.......................1"});
   wito({"integer....................2"});
@@ -80,14 +78,10 @@ void typemenu(int& type) {
 void parammenu(textref name, int type, float pfixa, int ipfixa, textref value, int slot,
                const ftext<lcaption>& info) {
   submenuhead(id_scparfix1);
-  rule();
-  wito({"          CURVES FIXED PARAMETERS    "});
-  rule();
+  ruled({"          CURVES FIXED PARAMETERS    "});
   wito({"max nb of fixed params .........", fint(mparfix, 6)});
   wito({"current nb of fixed params .....", fint(pfixblock.nparfix, 6)});
-  rule();
-  wito({"Parameter to modify"});
-  rule();
+  ruled({"Parameter to modify"});
   wito({"index  ..........................", fint(slot, 6)});
   wito({"name ..........................10", name.view()});
   wito({"type ..........................20", fint(type, 6)});
@@ -116,9 +110,7 @@ void scparfixnb(int& nparfixa, int intera) {
   if (showsmenu(intera)) {
     for (;;) {
       submenuhead(id_scparfixnb);
-      rule();
-      wito({"          CURVES FIXED PARAMETERS   "});
-      rule();
+      ruled({"          CURVES FIXED PARAMETERS   "});
       wito({"max nb of fixed params ..........", fint(mparfix, 6)});
       wito({"current nb of fixed params ....10", fint(nparfixa, 6)});
       rule();

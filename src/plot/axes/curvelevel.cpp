@@ -281,9 +281,7 @@ void levelcomplete(float i, float f, float& d, int& n, int& t) {
 
 void levelmenupage(float i, float f, float d, int n, int t, textref name) {
   submenuhead(id_sclevel2);
-  rule();
-  wito({"         CURVES LEVEL PARAMETER"});
-  rule();
+  ruled({"         CURVES LEVEL PARAMETER"});
   wito({"level name       :", name.view()});
   wito({"Calculation type =", fint(t, 4)});
   wito({"level initial value ...........10", freal(i, 8, 3)});

@@ -54,9 +54,7 @@ void gridmenu(gridxy_t& g) {
   for (;;) {
     submenuhead(id_sxygrid2);
     if (level2()) {
-      rule();
-      wito({"X-Y GRID PARAMETERS"});
-      rule();
+      ruled({"X-Y GRID PARAMETERS"});
       wito({"X min, max and inc ............10"});
       valline("X minimum .....................11", g.xgrdmin);
       valline("X maximum .....................12", g.xgrdmax);
