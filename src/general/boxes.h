@@ -11,9 +11,6 @@ namespace qel {
 void warninghead(const procid& id);
 void warningtail00();
 void errorhead(const procid& id);
-// Transitional forms taking the three identity texts apart.
-inline void warninghead(std::string_view n, std::string_view v, std::string_view d) { warninghead(procid{n, v, d}); }
-inline void errorhead(std::string_view n, std::string_view v, std::string_view d) { errorhead(procid{n, v, d}); }
 void errortail00();
 // Outdated tails: a funnel picture, then warningtail00 / errortail00.
 void warningtail0(int intera);

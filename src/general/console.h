@@ -44,11 +44,6 @@ void menutail();
 // Old entry and exit banners, printed only at output level 3.
 void subhead(const procid& id);
 void subtail(const procid& id);
-// Transitional forms taking the three identity texts apart.
-inline void mainmenuhead(std::string_view n, std::string_view v, std::string_view d) { mainmenuhead(procid{n, v, d}); }
-inline void submenuhead(std::string_view n, std::string_view v, std::string_view d) { submenuhead(procid{n, v, d}); }
-inline void subhead(std::string_view n, std::string_view v, std::string_view d) { subhead(procid{n, v, d}); }
-inline void subtail(std::string_view n, std::string_view v, std::string_view d) { subtail(procid{n, v, d}); }
 
 // One line of items on ito, each item preceded by one blank.
 void wito(std::initializer_list<std::string_view> its);

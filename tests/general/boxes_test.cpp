@@ -23,7 +23,7 @@ const std::string stars = " " + std::string(43, '*');
 TEST(Boxes, WarningBoxLayout) {
   qeltest::resetconsole();
   console con("\n");
-  warninghead("abcdefghijklmnopq", "1.0", "01-01-2000");   // 17 characters: whole
+  warninghead({"abcdefghijklmnopq", "1.0", "01-01-2000"});   // 17 characters: whole
   wito({"message"});
   warningtail00();
   EXPECT_EQ(con.out(), slashes + "\n"
@@ -35,7 +35,7 @@ TEST(Boxes, WarningBoxLayout) {
 TEST(Boxes, ErrorBoxLayout) {
   qeltest::resetconsole();
   console con("\n");
-  errorhead("abcdefghijklmnopqr", "1.0", "01-01-2000");   // 18 characters: cut
+  errorhead({"abcdefghijklmnopqr", "1.0", "01-01-2000"});   // 18 characters: cut
   errortail00();
   const std::string empty = " *** " + std::string(35, ' ') + " ***";
   EXPECT_EQ(con.out(), stars + "\n" + stars + "\n" + empty +

@@ -40,8 +40,8 @@ TEST(Console, StartupListing) {
 TEST(Console, Frames) {
   qeltest::resetconsole();
   console con;
-  mainmenuhead("qel", "33.7", "31-05-2010");
-  submenuhead("altsio     ", " 1.4", "17-06-2008");
+  mainmenuhead({"qel", "33.7", "31-05-2010"});
+  submenuhead({"altsio     ", " 1.4", "17-06-2008"});
   menutail();
   EXPECT_EQ(con.out(), at + "\n @ main program qel        \n" + dbl + "\n" + at +
                            "\n @ subroutine altsio     \n" + dbl + "\n" + at + "\n");
@@ -50,12 +50,12 @@ TEST(Console, Frames) {
 TEST(Console, OldBannersOnlyAtLevelThree) {
   qeltest::resetconsole();
   console con;
-  subhead("axe        ", " 1.0", "01-01-2000");
-  subtail("axe        ", " 1.0", "01-01-2000");
+  subhead({"axe        ", " 1.0", "01-01-2000"});
+  subtail({"axe        ", " 1.0", "01-01-2000"});
   EXPECT_EQ(con.out(), "");
   iocom.lwito(3) = true;
-  subhead("axe        ", " 1.0", "01-01-2000");
-  subtail("axe        ", " 1.0", "01-01-2000");
+  subhead({"axe        ", " 1.0", "01-01-2000"});
+  subtail({"axe        ", " 1.0", "01-01-2000"});
   EXPECT_EQ(con.out(), at + "\n @ subroutine  axe        \n @ version  1.0 on 01-01-2000\n" + at +
                            "\n" + at + "\n @ exiting axe        \n" + at + "\n");
   iocom.lwito(3) = false;
