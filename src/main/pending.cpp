@@ -3,49 +3,27 @@
 #include "main/pending.h"
 
 #include "general/console.h"
-#include "histo/blkhst8.h"
-#include "histo/hstclear.h"
-#include "histo/shstall.h"
-#include "histo/shstnb.h"
-#include "plot/axes/axismodel.h"
-#include "plot/colortable.h"
+#include "general/mode.h"
 
 namespace qel {
 
 namespace {
-void notyet(std::string_view name, int mode) {
-  if (mode == 4 || mode == 5 || mode == 8 || mode == 9) return;
+void notyet(std::string_view name, int intera) {
+  if (loadsdefaults(intera) || intera == sfrohrep_defaults_menu || intera == sfrohrep_defaults) return;
   wito({name, "is not available yet"});
 }
 }  // namespace
 
 void stratrotate(float*, float*, float*, float*, const float*, const float*, const float*, const float*,
                  const float*, const float*, int, int) {
-  notyet("stratrotate", 0);
+  notyet("stratrotate", mode_caller_menu);
 }
 
-void sqelplot(int inter) {
-  if (inter == 4 || inter == 5) scolortable(inter);
-  notyet("sqelplot", inter);
-}
-void sqelaxis(int intera) {
-  // The axis library's generic definition of all 15 axes; the standard axes
-  // 3 to 15 come with the standard layouts.
-  if (intera == 4 || intera == 5) snaxis(5);
-  notyet("sqelaxis", intera);
-}
-void sqelhst(int inter) {
-  if (inter == 4 || inter == 5) {
-    int imodif = 3;
-    shstall(imodif, 5);
-    int nb = mhst0;
-    shstnb(nb, 1);
-    for (int i = 1; i <= mhst0; ++i) hstclear(i);
-  }
-  notyet("sqelhst", inter);
-}
-void sspro(int&, int inter) { notyet("sspro", inter); }
-void srepmohr(textref, textref, textref, int&, int&, int inter) { notyet("srepmohr", inter); }
+void sqelplot(int intera) { notyet("sqelplot", intera); }
+void sqelaxis(int intera) { notyet("sqelaxis", intera); }
+void sqelhst(int intera) { notyet("sqelhst", intera); }
+void sspro(int&, int intera) { notyet("sspro", intera); }
+void srepmohr(textref, textref, textref, int&, int&, int intera) { notyet("srepmohr", intera); }
 void fpsbchbll(float*, float*, float*, float*, float*, float*, ftext<35>*, int, int, int, int, int intera) {
   notyet("fpsbchbll", intera);
 }
@@ -70,8 +48,8 @@ void fsxsttwrite(int&, int&, int&, int&, int&, int&, int intera) { notyet("fsxst
 void stt2cps(int intera) { notyet("stt2cps", intera); }
 void fs2steff(int intera) { notyet("fs2steff", intera); }
 void fsxsttmap(int intera) { notyet("fsxsttmap", intera); }
-void sprojll2(int&, int inter) { notyet("sprojll2", inter); }
-void sfrohproj(int&, int inter) { notyet("sfrohproj", inter); }
+void sprojll2(int&, int intera) { notyet("sprojll2", intera); }
+void sfrohproj(int&, int intera) { notyet("sfrohproj", intera); }
 void sfrohrep(int intera) { notyet("sfrohrep", intera); }
 
 }  // namespace qel

@@ -1,7 +1,7 @@
 // Entry points of the modules the main program calls that are not built yet.
-// Each does nothing in its default-loading modes (4, 5, 8, 9) and otherwise
-// prints one line saying it is not available yet. Each module, once built,
-// replaces its lines here.
+// Each does nothing in its default-loading modes (4, 5, and the triangular
+// frame's 8, 9) and otherwise prints one line saying it is not available yet.
+// Each module, once built, replaces its lines here.
 #pragma once
 #include <string_view>
 
@@ -14,17 +14,12 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
                  const float* rak1, const float* eg1, const float* azist, const float* dipst, int ndat,
                  int mdat);
 
-// Plotting core, axes, histograms, stereonets and layouts.
-// Page layout: until it is built, its start-up modes (4, 5) load the colour
-// table, which it sets up first.
-void sqelplot(int inter);
+// Page layout, standard axes and histograms, stereonets and Mohr diagram.
+void sqelplot(int intera);
 void sqelaxis(int intera);
-// Standard histograms. Until they are built, start-up loads the histogram
-// store's defaults (shstall, switch 3, mode 5) here and puts the ten slots
-// in use, emptied, so that the histogram set-up (code 12) reaches them.
-void sqelhst(int inter);
-void sspro(int& iproja, int inter);
-void srepmohr(textref xlaba, textref ylaba, textref labela, int& npsa, int& imoa, int inter);
+void sqelhst(int intera);
+void sspro(int& iproja, int intera);
+void srepmohr(textref xlaba, textref ylaba, textref labela, int& npsa, int& imoa, int intera);
 void fpsbchbll(float* azd1, float* dipd1, float* rakd1, float* azd2, float* dipd2, float* rakd2,
                ftext<35>* label0, int mdata, int ndata, int isubplt1, int itypea, int intera);
 
@@ -50,8 +45,11 @@ void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, 
 void stt2cps(int intera);
 void fs2steff(int intera);
 void fsxsttmap(int intera);
-void sprojll2(int& iproja, int inter);
-void sfrohproj(int& iproja, int inter);
+void sprojll2(int& iproja, int intera);
+void sfrohproj(int& iproja, int intera);
+// The triangular frame's own default-loading modes, with and without menu.
+constexpr int sfrohrep_defaults_menu = 8;
+constexpr int sfrohrep_defaults = 9;
 void sfrohrep(int intera);
 
 }  // namespace qel

@@ -12,10 +12,12 @@
 #include "general/mode.h"
 #include "general/prompts.h"
 #include "general/runinfo.h"
+#include "histo/hststartup.h"
 #include "histo/shstall.h"
 #include "main/pending.h"
 #include "math/angles.h"
 #include "plot/axes/axismodel.h"
+#include "plot/colortable.h"
 #include "plot/plotctl.h"
 #include "plot/plotparam.h"
 #include "stress/stttype.h"
@@ -44,21 +46,21 @@ mainstate st;
 
 std::string dashes(int n) { return sys::repeat('-', n); }
 
-void fsstatus(int ilist, int inter) {
+void fsstatus(int ilist, int intera) {
   datastatus4("FAULT", fsblk2.typfsnam(fsblk1.itypfs), fsblk1.idtypfs(fsblk1.itypfs), fsblk2.filefs,
               fsblk2.titlefs, fsblk1.nfs, mfs, fsblk2.varfsnam.ptr(), fsblk1.nvafs, mvafs,
               fsblk1.ivafstype.ptr(), fsblk1.jfsacol.ptr(), fsblk2.rfscolnam.ptr(), fsblk1.ncolrfs, mcolrfs,
               fsblk2.ifscolnam.ptr(), fsblk1.ncolifs, mcolifs, fsblk2.cfscolnam.ptr(), fsblk1.ncolcfs, mcolcfs,
               ilist,
-              iocom.ito, inter);
+              iocom.ito, intera);
 }
 
-void sttstatus(int ilist, int inter) {
+void sttstatus(int ilist, int intera) {
   datastatus4("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt), sttblk1.idtypstt(sttblk1.itypstt),
               sttblk2.filestt, sttblk2.titlestt, sttblk1.nstt, mstt, sttblk2.varsttnam.ptr(),
               sttblk1.nvastt, mvastt, sttblk1.ivastttype.ptr(), sttblk1.jsttacol.ptr(), sttblk2.rsttcolnam.ptr(),
               sttblk1.ncolrstt, mcolrstt, sttblk2.isttcolnam.ptr(), sttblk1.ncolistt, mcolistt,
-              sttblk2.csttcolnam.ptr(), sttblk1.ncolcstt, mcolcstt, ilist, iocom.ito, inter);
+              sttblk2.csttcolnam.ptr(), sttblk1.ncolcstt, mcolcstt, ilist, iocom.ito, intera);
 }
 
 int fsid() { return fsblk1.idtypfs(fsblk1.itypfs); }
@@ -70,7 +72,7 @@ void startup() {
   smaininfo(id_qel, mode_caller_menu);
   trigoset();
   setcmdfileeofhook(cmdfileended);
-  const int m = 5;
+  const int m = mode_defaults;
   fstype(st.itype, m);
   sfs(m);
   fsread0(m);
@@ -85,13 +87,20 @@ void startup() {
   sttdisplay(m);
   sfsxstt(m);
   srepmohr(st.mohrx, st.mohry, st.mohrtitle, st.mohrnps, st.mohrtype, m);
+  // Until the page layout and the standard axes and histograms are built,
+  // their owners load what those would set up first: the colour table, the
+  // generic definition of the 15 axes, the histogram store with its ten
+  // slots in use (so that codes 12 and 14 reach them).
+  scolortable(m);
   sqelplot(m);
+  snaxis(m);
   sqelaxis(m);
+  hststartup(m);
   sqelhst(m);
   sspro(st.iproj, m);
   sprojll2(st.iproj, m);
   sfrohproj(st.iproj, m);
-  sfrohrep(9);
+  sfrohrep(sfrohrep_defaults);
   fsxsttmap(m);
   stt2cps(m);
   fs2steff(m);
@@ -157,10 +166,10 @@ void menubody() {
       if (l.shown()) wito({l.text});
   };
   lines(plotlines);
-  fsstatus(0, 1);
+  fsstatus(0, mode_caller);
   wito({dashes(29)});
   lines(fslines);
-  sttstatus(0, 1);
+  sttstatus(0, mode_caller);
   wito({dashes(29)});
   lines(sttlines);
   wito({dashes(frame_width)});
@@ -177,7 +186,7 @@ void rotatebedding() {
     return;
   }
   int id = 200;
-  fstype(id, 11);
+  fstype(id, fstype_extend);
   wito({dashes(frame_width)});
   wito({"ROTATING DATA"});
   auto col = [](int iv) { return fsblk1.rfs.col(fsblk1.jfsacol(iv)); };
@@ -198,45 +207,45 @@ void nameplotfile() {
 // Serves one code; returns false when the run is to end.
 bool dispatch(int& irep) {
   switch (irep) {
-    case 10: sqelplot(0); break;
-    case 11: sspro(st.iproj, 2); break;
+    case 10: sqelplot(mode_caller_menu); break;
+    case 11: sspro(st.iproj, mode_stored_menu); break;
     case 12: {
       int imodif = 1;
-      shstall(imodif, 2);
+      shstall(imodif, mode_stored_menu);
       break;
     }
-    case 13: srepmohr(st.mohrx, st.mohry, st.mohrtitle, st.mohrnps, st.mohrtype, 2); break;
-    case 14: snaxis(2); break;
-    case 15: splotparam2(0); break;
-    case 5000: altsio(cmdfile_unit, st.cmdname, irep, 0); break;
-    case 5100: moutputn(0); break;
-    case 190: sfs(2); break;
-    case 290: sstt(2); break;
+    case 13: srepmohr(st.mohrx, st.mohry, st.mohrtitle, st.mohrnps, st.mohrtype, mode_stored_menu); break;
+    case 14: snaxis(mode_stored_menu); break;
+    case 15: splotparam2(mode_caller_menu); break;
+    case 5000: altsio(cmdfile_unit, st.cmdname, irep, mode_caller_menu); break;
+    case 5100: moutputn(mode_caller_menu); break;
+    case 190: sfs(mode_stored_menu); break;
+    case 290: sstt(mode_stored_menu); break;
     default: break;
   }
   if (irep == 20 || ((irep == 999 || irep == 9999) && iocom.lop)) plend();
-  if (irep == 30) plinit(st.plotname, 2);
+  if (irep == 30) plinit(st.plotname, mode_stored_menu);
   switch (irep) {
     case 100:
-      fsread0(0);
+      fsread0(mode_caller_menu);
       nameplotfile();
       break;
-    case 101: fswrite0(0); break;
-    case 110: fsstatus(3, 0); break;
-    case 111: fsdisplay(0); break;
-    case 120: fsrangene(0); break;
+    case 101: fswrite0(mode_caller_menu); break;
+    case 110: fsstatus(3, mode_caller_menu); break;
+    case 111: fsdisplay(mode_caller_menu); break;
+    case 120: fsrangene(mode_caller_menu); break;
     case 130: rotatebedding(); break;
-    case 155: stt2cps(0); break;
-    case 200: sttread0(0); break;
-    case 201: sttwrite0(0); break;
-    case 210: sttstatus(3, 0); break;
-    case 211: sttdisplay(0); break;
-    case 230: stt2shv(0); break;
-    case 250: sttransearch(0); break;
-    case 255: fs2steff(0); break;
-    case 260: sttoptim(0); break;
-    case 300: fsxsttanalyse(0); break;
-    case 310: fsxsttmap(0); break;
+    case 155: stt2cps(mode_caller_menu); break;
+    case 200: sttread0(mode_caller_menu); break;
+    case 201: sttwrite0(mode_caller_menu); break;
+    case 210: sttstatus(3, mode_caller_menu); break;
+    case 211: sttdisplay(mode_caller_menu); break;
+    case 230: stt2shv(mode_caller_menu); break;
+    case 250: sttransearch(mode_caller_menu); break;
+    case 255: fs2steff(mode_caller_menu); break;
+    case 260: sttoptim(mode_caller_menu); break;
+    case 300: fsxsttanalyse(mode_caller_menu); break;
+    case 310: fsxsttmap(mode_caller_menu); break;
     case 999:
       inintegdef(irep, "999 to confirm quit", 999);
       return irep != 999;
