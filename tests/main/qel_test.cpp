@@ -1,6 +1,7 @@
 // The qel program as a whole: the end picture follows the clock, and the end
 // of the keyboard input stops the run at once with a failure status.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -21,7 +22,7 @@ struct run {
 // Runs qel in dir on `input`, or on the file `from` when one is named.
 run runqel(const qeltest::tempdir& dir, const std::string& input, long long epoch, const char* from = nullptr) {
   qeltest::writefile(dir.file("stdin.txt"), input);
-  std::string cmd = "cd '" + dir.path() + "' && ulimit -v 1000000 && SOURCE_DATE_EPOCH=" + std::to_string(epoch) +
+  std::string cmd = "cd '" + dir.path() + "' && SOURCE_DATE_EPOCH=" + std::to_string(epoch) +
                     " '" + QEL_BINARY + "' < " + (from ? from : "stdin.txt") + " 2>&1";
   run r{"", -1};
   FILE* p = popen(cmd.c_str(), "r");
@@ -72,10 +73,13 @@ TEST(Qel, EndOfKeyboardInputStopsTheRunPromptly) {
 }
 
 // Check fix for a keyboard line without end read without limit: memory grew
-// to gigabytes. The run now stops at once (memory is capped above at 1 GB).
+// to gigabytes. The run now stops at once, its memory far below that.
 TEST(Qel, KeyboardLineWithoutEndStopsTheRun) {
   qeltest::tempdir dir;
   run r = runqel(dir, "", 1700000000LL, "/dev/zero");
+  rusage ru{};
+  getrusage(RUSAGE_CHILDREN, &ru);
+  EXPECT_LT(ru.ru_maxrss, 512L * 1024) << "kB";
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("KEYBOARD INPUT LINE LONGER THAN 65536 CHARACTERS ===> STOPPING EXECUTION"),
             std::string::npos);
