@@ -10,6 +10,7 @@ namespace qel {
 
 // Element (i, j, k) of an array se(3, 3, *) given by its first element.
 inline float& se33(float* se, int i, int j, int k) { return se[((k - 1) * 3 + (j - 1)) * 3 + (i - 1)]; }
+inline float se33(const float* se, int i, int j, int k) { return se[((k - 1) * 3 + (j - 1)) * 3 + (i - 1)]; }
 
 // Direction cosines of (azimuth, plunge) pairs.
 void ll2ccn(float* x1, float* y1, float* z1, const float* lon, const float* lat, int nd);
