@@ -132,7 +132,6 @@ TEST_F(quad2sdrtest, RakeFromSlipAzimuth) {
   }
 }
 
-
 // Every box of a datum in the order of the repairs, then the repair table,
 // line by line.
 TEST_F(quad2sdrtest, BoxesAndRepairTableLineByLine) {
