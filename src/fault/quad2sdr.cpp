@@ -31,7 +31,9 @@ constexpr int labelwidth = 12;   // its label field
 constexpr int valuewidth = 6;    // its value fields
 
 char first(std::string_view s) { return s.empty() ? ' ' : s[0]; }
-bool oneof(char c, const char* set) { return std::string_view(set).find(c) != std::string_view::npos; }
+bool oneof(char c, const char* set) {
+  return std::string_view(set).find(c) != std::string_view::npos;
+}
 std::string letter(char c) { return std::string(1, c); }
 std::string num(float v) { return fF(v, 8, 2); }
 

@@ -225,7 +225,8 @@ std::vector<ndkplanes> readndk(const std::string& path) {
 // plane may be published from either side: (strike + 180, dip, -rake).
 float planediff(sdr a, sdr b) {
   auto d = [](sdr x, sdr y) {
-    return std::max({angdiff(x.strike, y.strike), std::fabs(x.dip - y.dip), angdiff(x.rake, y.rake)});
+    return std::max(
+        {angdiff(x.strike, y.strike), std::fabs(x.dip - y.dip), angdiff(x.rake, y.rake)});
   };
   float e = d(a, b);
   if (a.dip >= 88.0f && b.dip >= 88.0f) e = std::min(e, d(a, {b.strike + 180.0f, b.dip, -b.rake}));

@@ -27,7 +27,9 @@ const std::string errorline = " ***                ERROR                ***";
 struct boxes {
   int warnings, errors;
 };
-boxes counted(const std::string& out) { return {countof(out, warningline), countof(out, errorline)}; }
+boxes counted(const std::string& out) {
+  return {countof(out, warningline), countof(out, errorline)};
+}
 
 }  // namespace
 

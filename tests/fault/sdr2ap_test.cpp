@@ -91,9 +91,9 @@ TEST_F(sdr2aptest, ArgumentBeyondOneIsReported) {
     EXPECT_EQ(qeltest::has(out, "ERROR"), r.severe) << out;
     EXPECT_EQ(qeltest::has(out, "HIT RETURN"), r.severe) << out;
     EXPECT_EQ(qeltest::has(out, " @ subroutine sdr2ap     \n"), !r.severe) << out;
-    EXPECT_TRUE(qeltest::inorder(out, {" index  =     1", " dip    =   90.000",
-                                       " Q = cos(Dazim) = cos(rake)/cos(plunge)", std::string(" ") + r.sign,
-                                       " ==> Setting Dazim = " + sys::fF(r.dazim, 8, 3)}))
+    EXPECT_TRUE(qeltest::inorder(
+        out, {" index  =     1", " dip    =   90.000", " Q = cos(Dazim) = cos(rake)/cos(plunge)",
+              std::string(" ") + r.sign, " ==> Setting Dazim = " + sys::fF(r.dazim, 8, 3)}))
         << out;
   }
 }
