@@ -17,6 +17,7 @@
 #include "fault/fstype.h"
 #include "math/angles.h"
 #include "math/euler.h"
+#include "support/linecheck.h"
 #include "support/testsupport.h"
 
 using namespace qel;
@@ -130,6 +131,15 @@ TEST_F(egfstest, HorizontalPlaneComesBackWithStrikeZero) {
   // 250 + 100: the rake -350 comes back as 10, inside (-180, 180].
   expectplane(getplane(2, 1), {0, 0, 10}, 1e-3f, "second");
   EXPECT_EQ(getplane(2, 1).strike, 0.0f);
+  // A normal pushed just beyond the vertical by rounding: reset, reported,
+  // and taken as horizontal.
+  sdr2egfs(1, 1, 1);
+  fsblk1.egfs(1)(3, 3, 1) = 1.0000001f;
+  qeltest::console box("\n");
+  egfs2sdr(1, 1, 1);
+  EXPECT_TRUE(qeltest::has(box.out(), "subroutine se1232eu")) << box.out();
+  EXPECT_EQ(fsblk1.egfs(1)(3, 3, 1), 1.0f);
+  expectplane(getplane(1, 1), {0, 0, 20}, 1e-4f, "reset");
 }
 
 TEST_F(egfstest, UpwardNormalsTurnedDown) {
