@@ -44,29 +44,21 @@ char compassof(float azd) {
 }
 
 // A box of message lines: a warning, or an error that sets ierr.
-class box {
- public:
-  box(const procid& id, bool error, int& ierr) : error_(error) {
-    if (error_) {
-      ierr = 1;
-      errorhead(id);
-    } else {
-      warninghead(id);
-    }
+void openbox(const procid& id, bool error, int& ierr) {
+  if (error) {
+    ierr = 1;
+    errorhead(id);
+  } else {
+    warninghead(id);
   }
-  ~box() {
-    if (error_) {
-      errortail00();
-    } else {
-      warningtail00();
-    }
+}
+void closebox(bool error) {
+  if (error) {
+    errortail00();
+  } else {
+    warningtail00();
   }
-  box(const box&) = delete;
-  box& operator=(const box&) = delete;
-
- private:
-  bool error_;
-};
+}
 
 struct repairrow {
   std::string_view label;
@@ -81,16 +73,46 @@ std::string reprow(std::string_view label, const std::string& in, const std::str
 std::string realcell(float v) { return fF(v, valuewidth, 1); }
 std::string lettercell(char c) { return fA(letter(c), valuewidth); }
 
-// The repair table of a datum, in its own error box.
+// The repair table of a datum, in its own error box, after the procedure's
+// own headings.
 void repairtable(const procid& id, std::initializer_list<std::string_view> heads,
                  std::initializer_list<repairrow> rows) {
   errorhead(id);
   for (std::string_view h : heads) wito({h});
+  wito({"INPUT FILE REQUIRES CORRECTION"});
+  wito({"Continuing with altered data:"});
   rule(tablewidth);
   wito({reprow("DATA", fA("INPUT", valuewidth), fA("NEW", valuewidth))});
   for (const repairrow& r : rows) wito({reprow(r.label, r.in, r.out)});
   rule(tablewidth);
   errortail00();
+}
+
+// A value out of its range and its new value, in a box of three lines.
+void rangebox(const procid& id, bool error, int& ierr, const char* head, const char* label,
+              float asread, const char* reset, float now) {
+  openbox(id, error, ierr);
+  wito({head});
+  wito({label, num(asread)});
+  wito({reset, num(now)});
+  closebox(error);
+}
+
+// An azimuth outside [0, 360) brought into it, shown in a warning box.
+void azimuthrange(const procid& id, float& az, int& ierr, const char* head, const char* label,
+                  const char* reset) {
+  if (!(az < 0.0f || az >= 360.0f)) return;
+  const float asread = az;
+  na360(az);
+  rangebox(id, false, ierr, head, label, asread, reset, az);
+}
+
+// A fault type other than N, I, S, D replaced, shown in an error box.
+void faulttypebox(const procid& id, char asread, char t, int& ierr) {
+  openbox(id, true, ierr);
+  wito({"input fault type =", letter(asread)});
+  wito({"==> fault type reset to:", letter(t)});
+  closebox(true);
 }
 
 // Sectors of the strike: 0 exactly, (0, 90), 90, (90, 180), 180,
@@ -127,24 +149,17 @@ void addh2ad(float& azad, float& dipad, int& ierr, float azed, float diped, std:
   dipad = diped;
   const char q0 = first(dhe);
   char q = q0;
-  if (azad < 0.0f || azad >= 360.0f) {
-    na360(azad);
-    box b(id_addh2ad, false, ierr);
-    wito({"input strike out of [0,360["});
-    wito({"input strike =", num(azed)});
-    wito({"==> strike reset to :", num(azad)});
-  }
+  azimuthrange(id_addh2ad, azad, ierr, "input strike out of [0,360[", "input strike =",
+               "==> strike reset to :");
   if (dipad < 0.0f || dipad > 90.0f) {
     dipad = 90.0f;
-    box b(id_addh2ad, true, ierr);
-    wito({"input dip out of [0,90]"});
-    wito({"input dip =", num(diped)});
-    wito({"==> dip reset to:", num(dipad)});
+    rangebox(id_addh2ad, true, ierr, "input dip out of [0,90]", "input dip =", diped,
+             "==> dip reset to:", dipad);
   }
   if (!oneof(q, "NESW")) {
     q = compassof(azad + 90.0f);
     const bool vertical = dipad == 90.0f;
-    box b(id_addh2ad, !vertical, ierr);
+    openbox(id_addh2ad, !vertical, ierr);
     wito({"incorrect dip quadrant"});
     wito({"input dip quadrant =", letter(q0)});
     wito({"dip                =", num(dipad)});
@@ -154,6 +169,7 @@ void addh2ad(float& azad, float& dipad, int& ierr, float azed, float diped, std:
     } else {
       wito({"==> dip quadrant reset to:", letter(q)});
     }
+    closebox(!vertical);
   }
   const lettersplit& sides = dipsides[strikesector(azad)];
   if (oneof(q, sides.first)) {
@@ -162,16 +178,15 @@ void addh2ad(float& azad, float& dipad, int& ierr, float azed, float diped, std:
   } else if (!oneof(q, sides.second)) {
     const char was = q;
     q = sides.second[0];
-    box b(id_addh2ad, true, ierr);
+    openbox(id_addh2ad, true, ierr);
     wito({"inconsistent strike & dip quadrant"});
     wito({"strike       =", num(azad)});
     wito({"dip quadrant =", letter(was)});
     wito({"==> dip quadrant reset to:", letter(q)});
+    closebox(true);
   }
   if (ierr == 0) return;
-  repairtable(id_addh2ad,
-              {"INCONSISTENT STRIKE & DIP DATA !", "INPUT FILE REQUIRES CORRECTION",
-               "Continuing with altered data:"},
+  repairtable(id_addh2ad, {"INCONSISTENT STRIKE & DIP DATA !"},
               {{"strike", realcell(azed), realcell(azad)},
                {"dip", realcell(diped), realcell(dipad)},
                {"dip quadrant", lettercell(q0), lettercell(q)}});
@@ -185,15 +200,13 @@ void arrhft2r(float& rakead, int& ierr, float azad, float rakeed, std::string_vi
   char r = r0, t = t0;
   if (pitch < 0.0f || pitch > 90.0f) {
     pitch = 0.0f;
-    box b(id_arrhft2r, true, ierr);
-    wito({"input rake out of [0,90["});
-    wito({"input rake =", num(rakeed)});
-    wito({"==> input rake reset to:", num(pitch)});
+    rangebox(id_arrhft2r, true, ierr, "input rake out of [0,90[", "input rake =", rakeed,
+             "==> input rake reset to:", pitch);
   }
   if (!oneof(r, "NESW")) {
     r = compassof(azad);
     const bool vertical = pitch == 90.0f;
-    box b(id_arrhft2r, !vertical, ierr);
+    openbox(id_arrhft2r, !vertical, ierr);
     wito({"input rake hemis =", letter(r0)});
     wito({"rake             =", num(pitch)});
     if (vertical) {
@@ -204,12 +217,11 @@ void arrhft2r(float& rakead, int& ierr, float azad, float rakeed, std::string_vi
       wito({"==> rake hemis reset to:", letter(r)});
       wito({"==> rake reset to :", num(pitch)});
     }
+    closebox(!vertical);
   }
   if (!oneof(t, "NISD")) {
     t = pitch == 0.0f ? 'S' : 'I';
-    box b(id_arrhft2r, true, ierr);
-    wito({"input fault type =", letter(t0)});
-    wito({"==> fault type reset to:", letter(t)});
+    faulttypebox(id_arrhft2r, t0, t, ierr);
   }
   // Sign: minus the pitch when r names the strike end of the strike line
   // (0 - pitch, so a pitch of 0 stays +0).
@@ -221,10 +233,11 @@ void arrhft2r(float& rakead, int& ierr, float azad, float rakeed, std::string_vi
     if (!oneof(r, ends.second)) {
       const char was = r;
       r = ends.second[0];
-      box b(id_arrhft2r, true, ierr);
+      openbox(id_arrhft2r, true, ierr);
       wito({"strike           =", num(azad)});
       wito({"input rake hemis =", letter(was)});
       wito({"==> rake hemis reset to:", letter(r)});
+      closebox(true);
     }
     rake = pitch;
   }
@@ -236,9 +249,7 @@ void arrhft2r(float& rakead, int& ierr, float azad, float rakeed, std::string_vi
   }
   rakead = rake;
   if (ierr == 0) return;
-  repairtable(id_arrhft2r,
-              {"INCONSISTENT SLIP DATA !", "CASE 1: SLIP GIVEN BY RAKE",
-               "INPUT FILE REQUIRES CORRECTION", "Continuing with altered data:"},
+  repairtable(id_arrhft2r, {"INCONSISTENT SLIP DATA !", "CASE 1: SLIP GIVEN BY RAKE"},
               {{"rake", realcell(rakeed), realcell(rake)},
                {"strike", realcell(azad), realcell(azad)},
                {"rake quadrant", lettercell(r0), lettercell(r)},
@@ -256,29 +267,23 @@ void adaft2r(float& rakead, float& dipad, int& ierr, float azad, float azslede,
   const float dip0 = dipad;
   const char t0 = first(ftypee);
   char t = t0;
-  if (a < 0.0f || a >= 360.0f) {
-    na360(a);
-    box b(id_adaft2r, false, ierr);
-    wito({"input slip azimuth out of [0,360[:"});
-    wito({"input slip azimuth =", num(azslede)});
-    wito({"==> slip azimuth reset to :", num(a)});
-  }
+  azimuthrange(id_adaft2r, a, ierr, "input slip azimuth out of [0,360[:", "input slip azimuth =",
+               "==> slip azimuth reset to :");
   if (!oneof(t, "NISD")) {
     float back = azad + 180.0f;
     na360(back);
     t = (a == azad || a == back) ? 'S' : 'I';
-    box b(id_adaft2r, true, ierr);
-    wito({"input fault type =", letter(t0)});
-    wito({"==> fault type reset to:", letter(t)});
+    faulttypebox(id_adaft2r, t0, t, ierr);
   }
   if (dipad == 90.0f) {
     dipad = 89.0f;
-    box b(id_adaft2r, true, ierr);
+    openbox(id_adaft2r, true, ierr);
     wito({"fault plane dip =", num(dip0)});
     wito({"Cannot define slip by azimuth"});
     wito({"if plane dip = 90"});
     wito({"==> THIS DATA NEED BE ENTERED AS RAKE"});
     wito({"==> dip reset to:", num(dipad)});
+    closebox(true);
   }
   float d = a - azad;
   fold180(d);
@@ -288,13 +293,14 @@ void adaft2r(float& rakead, float& dipad, int& ierr, float azad, float azslede,
   if ((alongstrike && !oneof(t, "SD")) || (downdip && !oneof(t, "NI"))) {
     const char was = t;
     t = alongstrike ? 'S' : 'N';
-    box b(id_adaft2r, true, ierr);
+    openbox(id_adaft2r, true, ierr);
     wito({"input slip azimuth =", num(azslede)});
     wito({"fault strike =", num(azad)});
     wito({"fault type =", letter(was)});
     wito({alongstrike ? "strike slip movement" : "dip slip movement"});
     wito({alongstrike ? "fault type must be either S or D" : "fault type must be either N or I"});
     wito({"==> fault type reset to:", letter(t)});
+    closebox(true);
   }
   const float dr = rad(d);
   const float tn = std::tan(rad(dipad)), sd = std::sin(dr);
@@ -306,9 +312,7 @@ void adaft2r(float& rakead, float& dipad, int& ierr, float azad, float azslede,
   }
   rakead = rake;
   if (ierr == 0) return;
-  repairtable(id_adaft2r,
-              {"INCONSISTENT SLIP DATA !", "CASE 2: SLIP GIVEN BY AZIMUTH",
-               "INPUT FILE REQUIRES CORRECTION", "Continuing with altered data:"},
+  repairtable(id_adaft2r, {"INCONSISTENT SLIP DATA !", "CASE 2: SLIP GIVEN BY AZIMUTH"},
               {{"rake", realcell(rake), realcell(rake)},
                {"slip azimuth", realcell(azslede), realcell(a)},
                {"strike", realcell(azad), realcell(azad)},

@@ -10,6 +10,7 @@
 #include "math/mathtest.h"
 #include "math/matrix3.h"
 #include "stress/sg2ap2.h"
+#include "stress/stresstest.h"
 #include "stress/stttype.h"
 #include "support/linecheck.h"
 #include "support/testsupport.h"
@@ -19,15 +20,6 @@ using namespace qel;
 namespace {
 
 auto& b = sttblk1;
-
-// The constants and an empty set of the type given, silently.
-void tensorset(int id) {
-  qeltest::fillangles();
-  qeltest::console con;
-  int i = 0;
-  stttype(i, 5);
-  stttype(id, 1);
-}
 
 // Azimuth and plunge of Sk of tensor i, degrees, in and out of the set.
 void putaxis(int i, int k, float az, float pl) {
@@ -49,7 +41,7 @@ void setaxis(int i, int k, float x, float y, float z) {
 // both reach their columns through the variable table.
 TEST(PrincipalAxes, AxesFromMatrices) {
   for (int id : {200, 250}) {
-    tensorset(id);
+    qeltest::tensorset(id);
     identity(&b.sgstt(1, 1, 1));
     setaxis(2, 1, 0, -1, 0);
     setaxis(2, 2, 0, 0, -1);
@@ -74,7 +66,7 @@ TEST(PrincipalAxes, AxesFromMatrices) {
 }
 
 TEST(PrincipalAxes, MatricesFromAxes) {
-  tensorset(200);
+  qeltest::tensorset(200);
   putaxis(1, 1, 90, 30);
   putaxis(1, 2, 0, 0);
   putaxis(1, 3, 270, 60);
@@ -115,7 +107,7 @@ TEST(PrincipalAxes, MatricesFromAxes) {
 }
 
 TEST(PrincipalAxes, MatricesFromS1AndS3) {
-  tensorset(250);
+  qeltest::tensorset(250);
   putaxis(1, 1, 30, 20);   // S3 = S1: no S2
   putaxis(1, 3, 30, 20);
   putaxis(2, 1, 0, 0);     // S1 North, S3 down: S2 East

@@ -8,6 +8,7 @@
 #include "math/angles.h"
 #include "math/mathtest.h"
 #include "math/sortrand.h"
+#include "stress/stresstest.h"
 #include "stress/stttype.h"
 #include "stress/sttrand.h"
 #include "support/testsupport.h"
@@ -17,14 +18,6 @@ using namespace qel;
 namespace {
 
 auto& b = sttblk1;
-
-void tensorset(int id) {
-  qeltest::fillangles();
-  qeltest::console con;
-  int i = 0;
-  stttype(i, 5);
-  stttype(id, 1);
-}
 
 float* column(int iv) { return b.rstt.col(b.jsttacol(iv)); }
 
@@ -37,7 +30,7 @@ std::vector<int> movedvars() {
 }  // namespace
 
 TEST(RandomTensors, FirstRowOfAFreshRun) {
-  tensorset(200);
+  qeltest::tensorset(200);
   randcom.state = randstart;
   float* th = column(b.ivtheta);
   float* ph = column(b.ivphi);
@@ -63,7 +56,7 @@ TEST(RandomTensors, FirstRowOfAFreshRun) {
 }
 
 TEST(RandomTensors, RangesAndUniformAxis) {
-  tensorset(250);
+  qeltest::tensorset(250);
   float* th = column(b.ivtheta);
   float* ph = column(b.ivphi);
   float* ps = column(b.ivpsi);
@@ -88,7 +81,7 @@ TEST(RandomTensors, RangesAndUniformAxis) {
 // Three tensors ranked by ftm: the moved columns and matrices follow the
 // tensors; ids, labels, coordinates and other columns stay with the rows.
 TEST(SortByFit, ThreeKeys) {
-  tensorset(203);
+  qeltest::tensorset(203);
   const float ftm[3] = {0.3f, 0.1f, 0.2f};
   const std::vector<int> moved = movedvars();
   auto fill = [&] {
@@ -134,7 +127,7 @@ TEST(SortByFit, ThreeKeys) {
 }
 
 TEST(SortByFit, AllRowsAndTies) {
-  tensorset(250);
+  qeltest::tensorset(250);
   const float ftm[5] = {0.5f, 0.2f, 0.5f, 0.1f, 0.5f};
   for (int i = 1; i <= 5; ++i) {
     b.rstt(i, b.jsttacol(b.ivftm)) = ftm[i - 1];
