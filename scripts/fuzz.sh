@@ -31,7 +31,7 @@ run() {
     >"build-fuzz/$t.log" 2>&1 || status=$?
   {
     echo "== $t: $secs s"
-    grep -E "^#[0-9]+ +DONE|stat::number_of_executed_units|stat::new_units_added" "build-fuzz/$t.log" | tail -n 3
+    grep -E "^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::new_units_added" "build-fuzz/$t.log" | tail -n 3
     [ $status -eq 0 ] || echo "finding in $t (status $status): see build-fuzz/$t.log and $found"
   } >"build-fuzz/$t.summary"
 }
