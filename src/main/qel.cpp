@@ -20,6 +20,7 @@
 #include "plot/colortable.h"
 #include "plot/plotctl.h"
 #include "plot/plotparam.h"
+#include "projection/stereo/sspro.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"
