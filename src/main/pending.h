@@ -14,8 +14,7 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
                  const float* rak1, const float* eg1, const float* azist, const float* dipst, int ndat,
                  int mdat);
 
-// Page layout, standard axes and histograms, Mohr diagram and beach-ball pages.
-void sqelplot(int intera);
+// Standard axes and histograms, Mohr diagram and beach-ball pages.
 void sqelaxis(int intera);
 void sqelhst(int intera);
 void srepmohr(textref xlaba, textref ylaba, textref labela, int& npsa, int& imoa, int intera);
