@@ -28,7 +28,8 @@ void spcc2cc(float* xp1, float* yp1, int* ip1, const float* xe, const float* ye,
 
 // The same for column itype1 (1..3; another value projects column 1 after an
 // error box) of ndat1 3 x 3 matrices stored one after the other, column-major
-// (rows North, East, Down).
+// (rows North, East, Down): column 3 of a fault's EG matrix is its pole and
+// column 1 its slip vector; column k of a tensor's principal-axis matrix is Sk.
 void spmg2cc(float* xp1, float* yp1, int* ip1, const float* mg1, int ndat1, int itype1);
 
 }  // namespace qel
