@@ -22,16 +22,20 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in tests/fuzz/fuzz_*.cpp; do n=$(basename "$f" .cpp); targets+=("${n#fuzz_}"); done
 fi
-for t in "${targets[@]}"; do
-  work=$PWD/build-fuzz/corpus/$t
-  found=$PWD/tests/fuzz/findings/$t
+run() {
+  local t=$1 work=$PWD/build-fuzz/corpus/$1 found=$PWD/tests/fuzz/findings/$1 status=0
   mkdir -p "$work" "$found"
   cp -n tests/fuzz/corpus/"$t"/* "$work"/ 2>/dev/null || true
-  echo "== $t: $secs s"
-  status=0
   ./build-fuzz/tests/fuzz/fuzz_"$t" "$work" -max_total_time="$secs" -max_len=4096 -timeout=10 \
     -rss_limit_mb=2048 -artifact_prefix="$found/" -print_final_stats=1 </dev/null \
     >"build-fuzz/$t.log" 2>&1 || status=$?
-  grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb)|cov:" "build-fuzz/$t.log" | tail -n 3
-  [ $status -eq 0 ] || { echo "finding in $t (status $status): see build-fuzz/$t.log and $found"; }
-done
+  {
+    echo "== $t: $secs s"
+    grep -E "^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::new_units_added" "build-fuzz/$t.log" | tail -n 3
+    [ $status -eq 0 ] || echo "finding in $t (status $status): see build-fuzz/$t.log and $found"
+  } >"build-fuzz/$t.summary"
+}
+# The targets run side by side, each on one core.
+for t in "${targets[@]}"; do run "$t" & done
+wait
+for t in "${targets[@]}"; do cat "build-fuzz/$t.summary"; done

@@ -30,7 +30,7 @@ void opef2(textref fnam, std::string_view expl, int iu, std::string_view stat, i
     menutail();
     if (intera == open_asks) {
       const std::string def = path.trim();
-      inchardef(path, label, def);
+      infnamdef(path, label, def);
     }
     if (sys::uopen(iu, path, stat)) {
       fnam.assign(path);

@@ -162,13 +162,29 @@ constexpr procid id_inrealdef{"inrealdef  ", "1.2", "08-03-2000"};
 constexpr procid id_inrealvindef{"inrealvinde", "1.5", "15-11-2005"};
 constexpr procid id_inchardef{"inchardef  ", "1.4", "08-03-2000"};
 constexpr procid id_inchar1{"inchar1    ", "1.4", "08-03-2000"};
+constexpr procid id_infnamdef{"infnamdef  ", "1.0", "12-12-2026"};
 constexpr procid id_inlogicdef{"inlogicdef ", "1.2", "02-05-1999"};
 constexpr procid id_inlogicdef2{"inlogicdef2", "1.0", "08-03-2000"};
 constexpr procid id_inintegdefnp{"inintegdefnp", "1.10", "07-10-1996"};
 
 // The text prompts: with a default (inchardef: an 80-character answer field,
 // a leading blank takes the default) or without (inchar1: the whole line).
-void textprompt(textref v, std::string_view vnam, const std::string* def, const procid& id) {
+// Why a typed file name cannot be opened as typed, or "" when it can: the
+// name is longer than the answer field, or holds a control byte (a NUL would
+// end the name early, a tab or a line end would name another file).
+std::string badfilename(const std::string& line) {
+  const std::size_t n = line.find_last_not_of(' ') + 1;
+  if (n > static_cast<std::size_t>(textfield))
+    return "file name longer than " + std::to_string(textfield) + " characters";
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c < 32 || c == 127) return "file name with a control character, code" + fI(c, 4);
+  }
+  return "";
+}
+
+void textprompt(textref v, std::string_view vnam, const std::string* def, const procid& id,
+                bool filename = false) {
   const std::string_view name = trimmed(vnam);
   for (;;) {
     if (lv2()) dotline(iocom.ito);
@@ -192,6 +208,12 @@ void textprompt(textref v, std::string_view vnam, const std::string* def, const 
         const int code = line.empty() ? 32 : static_cast<unsigned char>(line[0]);
         wito({"ichar =", fI(code, 3), "=> use default value"});
         v.assign(*def);
+      } else if (const std::string why = filename ? badfilename(line) : ""; !why.empty()) {
+        errorhead(id);
+        wito({why});
+        wito({"==> RETRYING"});
+        errortail00();
+        continue;
       } else {
         v.assign(f);
       }
@@ -369,6 +391,11 @@ void inrealvindef(float& v, std::string_view vnam, float vdef, float vmin, float
 void inchardef(textref v, std::string_view vnam, std::string_view vdef) {
   const std::string def(vdef);   // v may share its storage
   textprompt(v, vnam, &def, id_inchardef);
+}
+
+void infnamdef(textref v, std::string_view vnam, std::string_view vdef) {
+  const std::string def(vdef);
+  textprompt(v, vnam, &def, id_infnamdef, true);
 }
 
 void inchar1(textref v, std::string_view vnam) {

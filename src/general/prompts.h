@@ -15,6 +15,10 @@ void inintegvin1(int& iv, std::string_view vnam, int ivmin, int ivmax);
 void inrealdef(float& v, std::string_view vnam, float vdef);
 void inrealvindef(float& v, std::string_view vnam, float vdef, float vmin, float vmax);
 void inchardef(textref v, std::string_view vnam, std::string_view vdef);
+// The text prompt of a file name: a name longer than the answer field or
+// holding a control byte is refused with an error box and asked again, so a
+// file is only ever opened by the name as typed.
+void infnamdef(textref v, std::string_view vnam, std::string_view vdef);
 void inchar1(textref v, std::string_view vnam);
 
 // Yes/no questions: inlogicdef on the console units, inlogicdef2 on the

@@ -19,10 +19,8 @@ void stratrotate(float*, float*, float*, float*, const float*, const float*, con
   notyet("stratrotate", mode_caller_menu);
 }
 
-void sqelplot(int intera) { notyet("sqelplot", intera); }
 void sqelaxis(int intera) { notyet("sqelaxis", intera); }
 void sqelhst(int intera) { notyet("sqelhst", intera); }
-void sspro(int&, int intera) { notyet("sspro", intera); }
 void srepmohr(textref, textref, textref, int&, int&, int intera) { notyet("srepmohr", intera); }
 void fpsbchbll(float*, float*, float*, float*, float*, float*, ftext<35>*, int, int, int, int, int intera) {
   notyet("fpsbchbll", intera);

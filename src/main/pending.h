@@ -14,11 +14,9 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
                  const float* rak1, const float* eg1, const float* azist, const float* dipst, int ndat,
                  int mdat);
 
-// Page layout, standard axes and histograms, stereonets and Mohr diagram.
-void sqelplot(int intera);
+// Standard axes and histograms, Mohr diagram and beach-ball pages.
 void sqelaxis(int intera);
 void sqelhst(int intera);
-void sspro(int& iproja, int intera);
 void srepmohr(textref xlaba, textref ylaba, textref labela, int& npsa, int& imoa, int intera);
 void fpsbchbll(float* azd1, float* dipd1, float* rakd1, float* azd2, float* dipd2, float* rakd2,
                ftext<35>* label0, int mdata, int ndata, int isubplt1, int itypea, int intera);

@@ -17,9 +17,10 @@
 #include "main/pending.h"
 #include "math/angles.h"
 #include "plot/axes/axismodel.h"
-#include "plot/colortable.h"
 #include "plot/plotctl.h"
 #include "plot/plotparam.h"
+#include "projection/stereo/sqelplot.h"
+#include "projection/stereo/sspro.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"
@@ -87,12 +88,11 @@ void startup() {
   sttdisplay(m);
   sfsxstt(m);
   srepmohr(st.mohrx, st.mohry, st.mohrtitle, st.mohrnps, st.mohrtype, m);
-  // Until the page layout and the standard axes and histograms are built,
-  // their owners load what those would set up first: the colour table, the
-  // generic definition of the 15 axes, the histogram store with its ten
-  // slots in use (so that codes 12 and 14 reach them).
-  scolortable(m);
   sqelplot(m);
+  // Until the standard axes and histograms are built, their owners load
+  // what those would set up first: the generic definition of the 15 axes,
+  // the histogram store with its ten slots in use (so that codes 12 and 14
+  // reach them).
   snaxis(m);
   sqelaxis(m);
   hststartup(m);

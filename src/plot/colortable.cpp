@@ -195,6 +195,7 @@ void tablemenu() {
 void readfailed(bool eof, int irec, std::string_view fname) {
   errorhead(id_scolortable);
   if (eof) wito({"END OF FILE REACHED UNEXPECTEDLY"});
+  if (sys::ulinetoolong(colorunit)) wito({"LINE LONGER THAN", std::to_string(sys::max_line), "CHARACTERS"});
   wito({"WHILE READING LINE NUMBER ", fI(irec, 4)});
   sys::uclose(colorunit);
   wito({"Input file", trimmed(fname), "is closed"});
@@ -204,7 +205,7 @@ void readfailed(bool eof, int irec, std::string_view fname) {
 // Code 300: the number of colours, then ncolor + 1 records of index, red,
 // green, blue and name, each stored under its own index.
 void readcolorfile(textref fname) {
-  opef2(fname, "color table input", colorunit, "old", 0);
+  opef2(fname, "color table input", colorunit, "old", open_asks);
   int irec = 1;
   int nc = 0;
   sys::rdst st = sys::freereadunit(colorunit, {nc});

@@ -123,24 +123,30 @@ void detext3(float x, float y, std::string_view text) {
 
 }  // namespace
 
-std::string psescape(std::string_view s) {
+namespace {
+// The text with every byte outside printable ASCII as its octal escape (a
+// line end or a NUL never splits a record, the file stays plain text), and,
+// inside a PostScript string, backslash and parentheses escaped too.
+std::string escaped(std::string_view s, bool instring) {
   std::string r;
   r.reserve(s.size());
   for (char ch : s) {
     const auto u = static_cast<unsigned char>(ch);
     if (u < 32 || u >= 127) {
-      // A byte outside printable ASCII as its octal escape: a line end or a
-      // NUL never splits the text record, and the file stays plain text.
       const char oct[] = {'\\', static_cast<char>('0' + (u >> 6)),
                           static_cast<char>('0' + ((u >> 3) & 7)), static_cast<char>('0' + (u & 7))};
       r.append(oct, 4);
       continue;
     }
-    if (ch == '\\' || ch == '(' || ch == ')') r.push_back('\\');
+    if (instring && (ch == '\\' || ch == '(' || ch == ')')) r.push_back('\\');
     r.push_back(ch);
   }
   return r;
 }
+}  // namespace
+
+std::string psescape(std::string_view s) { return escaped(s, true); }
+std::string pscomment(std::string_view s) { return escaped(s, false); }
 
 std::string psspaced(const std::string& field) {
   return !field.empty() && field[0] == ' ' ? field : " " + field;

@@ -39,6 +39,9 @@ void intstextsize(float sizecma);
 // escaped, bytes outside printable ASCII as octal escapes, so the text stays
 // one line of plain text).
 std::string psescape(std::string_view s);
+// Text for a comment line (%%Title: ...): shown as it is, only bytes outside
+// printable ASCII escaped.
+std::string pscomment(std::string_view s);
 // An integer in a field of w characters, or in full when it does not fit.
 std::string psint(int v, int w);
 // A number field with a blank before it when it fills its width, so it

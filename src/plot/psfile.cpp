@@ -151,12 +151,16 @@ void showsettings(const settings& s) {
   wito({"PostScript =", typefield(s.ips)});
 }
 
+// Copies the settings record's I3 field holds.
+constexpr int mincopies = 1;
+constexpr int maxcopies = 999;
+
 void updatesettings(settings& s) {
   submenuhead(id_intplinit);
   wito({"       Updating Default Settings:      "});
   rule(39);
   s.overlay = askyes("(vendra) Is this an overlay?", s.overlay);
-  askint(s.copies, "(vendra) number of copies:");
+  askint(s.copies, "(vendra) number of copies:", mincopies, maxcopies);
   for (;;) {
     wito({"Page orientation...Command"});
     wito({"Portrait.................P"});
@@ -229,7 +233,7 @@ void prolog2(const settings& s) {
 
 void prolog3(const settings& s, std::string_view title) {
   put("%!PS-Adobe-2.0 EPSF-1.2");
-  put("%%Title: " + psescape(title));
+  put("%%Title: " + pscomment(title));
   for (const char* l : {"%%DocumentProcessColors: Black", "%%DocumentFonts: Helvetica",
                         "%%DocumentProcSets: Adobe_packedarray 1.0 0",
                         "%%DocumentProcSets: Adobe_cmykcolor 1.1 0",

@@ -77,7 +77,8 @@ bool uopen(int iu, std::string_view name, std::string_view status) {
   // Leading blanks of a typed name do not count either.
   std::size_t b = path.find_first_not_of(' ');
   path = b == std::string::npos ? std::string() : path.substr(b);
-  if (path.empty() || isdir(path) || connected(path)) return false;
+  // A NUL would end the name early: another file would be opened.
+  if (path.empty() || path.find('\0') != std::string::npos || isdir(path) || connected(path)) return false;
   std::string st = lower(status);
   std::FILE* f = nullptr;
   if (st == "old") {

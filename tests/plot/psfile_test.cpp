@@ -110,10 +110,12 @@ TEST_F(psfile, TypeOneWithCopiesAndLandscapeIsKeptInSettingsAndReused) {
 }
 
 TEST_F(psfile, CopiesLineOnlyAboveOneAndNeverJoinedToItsName) {
+  // Copies outside the settings record's I3 field (1 to 999) are refused
+  // (a box, its pause) and asked again.
   struct row { const char* copies; const char* line; };
-  for (row r : {row{"1", nullptr}, row{"0", nullptr}, row{"2", "/#copies  2 def\n"},
+  for (row r : {row{"1", nullptr}, row{"0\n\n1", nullptr}, row{"2", "/#copies  2 def\n"},
                 row{"100", "/#copies 100 def\n"},
-                row{"1000", "/#copies 1000 def\n"}}) {
+                row{"1000\n\n999", "/#copies 999 def\n"}}) {
     SCOPED_TRACE(r.copies);
     std::filesystem::remove(dir.file("t.ps"));
     open(std::string("n\nn\n") + r.copies + "\nP\n1\n");
@@ -150,7 +152,8 @@ TEST_F(psfile, TypeThreePrologAndTrailerOverlayIgnored) {
   open("n\ny\n1\nlus\n3\n", "t(1).ps");
   EXPECT_EQ(qel::psparams.fonts(16), "Symbol-BoldOblique");
   close();
-  const std::string title = "%%Title: t\\(1\\).ps" + std::string(50 - 7, ' ');
+  // A comment line shows the name as opened: no string escapes.
+  const std::string title = "%%Title: t(1).ps" + std::string(50 - 7, ' ');
   EXPECT_EQ(file("t(1).ps"),
             "%!PS-Adobe-2.0 EPSF-1.2\n" + title +
                 "\n"

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "support/testsupport.h"
 #include "system/units.h"
 
@@ -98,4 +100,27 @@ TEST(Units, CloseReportsLinesNotWritten) {
   for (int i = 0; i < 10000; ++i) uwriteline(50, "0.000 0.000 L");
   EXPECT_FALSE(uclose(50));
   EXPECT_FALSE(uisopen(50));
+}
+
+// Check fix for lines read without limit: a file that never ends a line
+// grew memory to gigabytes. A line up to the bound is read whole; a longer
+// one is a read error of its own kind, from a file as from the console.
+TEST(Units, LinesLongerThanTheBoundAreReadErrors) {
+  qeltest::tempdir d;
+  const std::string f = d.file("long.txt");
+  qeltest::writefile(f, std::string(max_line, 'a') + "\n" + std::string(max_line + 1, 'b') + "\nc\n");
+  ASSERT_TRUE(uopen(12, f, "old"));
+  std::string l;
+  EXPECT_EQ(ureadline(12, l), rdst::ok);
+  EXPECT_EQ(l.size(), max_line);
+  EXPECT_FALSE(ulinetoolong(12));
+  EXPECT_EQ(ureadline(12, l), rdst::err);
+  EXPECT_TRUE(ulinetoolong(12));
+  uclose(12);
+  EXPECT_FALSE(uopen(12, d.file("x") + std::string(1, '\0') + "y", "new"));   // a NUL never cuts a name
+  EXPECT_FALSE(std::filesystem::exists(d.file("x")));
+
+  qeltest::console con(std::string(max_line + 1, 'k'));
+  EXPECT_EQ(ureadline(stdin_unit, l), rdst::err);
+  EXPECT_TRUE(ulinetoolong(stdin_unit));
 }
