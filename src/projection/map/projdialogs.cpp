@@ -17,6 +17,9 @@
 #include "projection/map/projlln.h"
 
 namespace qel {
+
+obliquesave obliquekept{};
+
 namespace {
 
 constexpr procid id_sllorig{"sllorig    ", "    ", "          "};
@@ -91,12 +94,6 @@ void projectorigin(float long0d, float lat0d, float& x, float& y) {
   projlln(&x, &y, &lon, &lat, 1);
 }
 
-// Centre of the oblique aspects, radians.
-struct obliquecentre {
-  float longr, latr;
-};
-obliquecentre centre{};
-
 }  // namespace
 
 void slong1(float& longad, int intera) { valuedlg(dlong1, longad, intera); }
@@ -146,8 +143,8 @@ void sllorig(float& long0d, float& lat0d, int intera) {
 
 void soblique(float& longad, float& latad, int intera) {
   if (takesstored(intera)) {
-    longad = deg(centre.longr);
-    latad = deg(centre.latr);
+    longad = deg(obliquekept.longr);
+    latad = deg(obliquekept.latr);
   } else if (loadsdefaults(intera)) {
     longad = 0.0f;
     latad = 45.0f;
@@ -168,11 +165,12 @@ void soblique(float& longad, float& latad, int intera) {
       else if (irep == 2) askreal(latad, "central latitude in degrees");
     });
   }
-  centre.longr = rad(longad);
-  centre.latr = rad(latad);
+  const float lc = rad(longad), bc = rad(latad);
+  obliquekept.longr = lc;
+  obliquekept.latr = bc;
   // Rows: u1 south of the centre, u2 east on the equator, u3 the centre.
-  const float lons[3] = {centre.longr, centre.longr + anglerad.pi1o2, centre.longr};
-  const float lats[3] = {centre.latr - anglerad.pi1o2, 0.0f, centre.latr};
+  const float lons[3] = {lc, lc + anglerad.pi1o2, lc};
+  const float lats[3] = {bc - anglerad.pi1o2, 0.0f, bc};
   float u[3][3];
   ll2ccn(u[0], u[1], u[2], lons, lats, 3);
   float ab[9];

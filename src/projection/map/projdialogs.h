@@ -9,6 +9,12 @@
 
 namespace qel {
 
+// The centre of the oblique aspects, radians, kept between calls of soblique.
+struct obliquesave {
+  float longr, latr;
+};
+extern obliquesave obliquekept;
+
 // Map origin (default 0, 45): long0, lat0 and its plane coordinates xp0,
 // yp0 under the current projection. The menu shows the raw projected origin
 // as the X and Y offsets and projects it again after every answer.

@@ -14,6 +14,9 @@
 #include "projection/map/mapblocks.h"
 
 namespace qel {
+
+sellipsoidsave sellipsoidkept{};
+
 namespace {
 
 constexpr procid id_sellipsoid{"sellipsoid ", "    ", "          "};
@@ -36,9 +39,6 @@ const farr<ellipsoiddef, nellips> ellipsoids{{
     {"Delambre 1810 .......................9", "DELAMBRE 1810 ELLIPSOID", 6376985.0f, 6356323.5f},
 }};
 
-// The ellipsoid in use (0 until the start-up).
-int ie0 = 0;
-
 bool known(int ie) { return ie >= 1 && ie <= nellips; }
 
 void choicemenu(int& ie) {
@@ -46,7 +46,7 @@ void choicemenu(int& ie) {
     submenuhead(id_sellipsoid);
     wito({"           ELLIPSOIDS SET UP"});
     rule();
-    wito({" current ellipsoid number:", fint(ie0, 3)});
+    wito({" current ellipsoid number:", fint(sellipsoidkept.ie0, 3)});
     wito({" setting ellipsoid number:", fint(ie, 3)});
     rule();
     for (int k = 1; k <= nellips; ++k) wito({ellipsoids(k).menuline});
@@ -72,7 +72,7 @@ void summary(const ellipsoiddef& d) {
   submenuhead(id_sellipsoid);
   wito({d.title});
   rule();
-  wito({" Ellipsoid number  =", fint(ie0, 3)});
+  wito({" Ellipsoid number  =", fint(sellipsoidkept.ie0, 3)});
   wito({" Equatorial radius =", freal(d.re, 10, 1), "m"});
   wito({" Polar      radius =", freal(d.rp, 10, 1), "m"});
   menutail();
@@ -104,7 +104,7 @@ void sellipsoid(int& ie, int intera) {
     wito({"Default ellipsoid = GRS80"});
     wito({"ellipsoid number  =", fint(ie, 3)});
   } else if (takesstored(intera)) {
-    ie = ie0;
+    ie = sellipsoidkept.ie0;
   } else if (!known(ie)) {
     errorhead(id_sellipsoid);
     wito({" ellipsoid nb =", fint(ie, 3)});
@@ -124,7 +124,7 @@ void sellipsoid(int& ie, int intera) {
     errortail00();
     menu = true;
   }
-  ie0 = ie;
+  sellipsoidkept.ie0 = ie;
   summary(ellipsoids(ie));
   derive(ellipsoids(ie));
 }
