@@ -38,9 +38,10 @@ void equalparallels(float p1, float p2) {
   errortail00();
 }
 
-}  // namespace
-
-void polyco2(float* x, float* y, const float* lon, const float* lat, int nd) {
+// Both polyconics draw the equator (latitude exactly 0) true to scale,
+// x = dlong, y = 0; f(dlong, lat, X, Y) gives every other point.
+template <class F>
+void offequator(float* x, float* y, const float* lon, const float* lat, int nd, F f) {
   const float lon0 = llpparam.longp1;
   eachmap(x, y, lon, lat, nd, [&](float l, float p, float& X, float& Y) {
     const float dl = l - lon0;
@@ -49,6 +50,14 @@ void polyco2(float* x, float* y, const float* lon, const float* lat, int nd) {
       Y = 0.0f;
       return;
     }
+    f(dl, p, X, Y);
+  });
+}
+
+}  // namespace
+
+void polyco2(float* x, float* y, const float* lon, const float* lat, int nd) {
+  offequator(x, y, lon, lat, nd, [](float dl, float p, float& X, float& Y) {
     const float e = dl * std::sin(p), t = std::tan(p);
     X = std::sin(e) / t;
     Y = p + (1.0f - std::cos(e)) / t;
@@ -95,14 +104,7 @@ void simwpoly2() {
 
 void imwpoly2(float* x, float* y, const float* lon, const float* lat, int nd) {
   const forimwpolyblk& w = forimwpoly;
-  const float lon0 = llpparam.longp1;
-  eachmap(x, y, lon, lat, nd, [&](float l, float p, float& X, float& Y) {
-    const float dl = l - lon0;
-    if (p == 0.0f) {
-      X = dl;
-      Y = 0.0f;
-      return;
-    }
+  offequator(x, y, lon, lat, nd, [&](float dl, float p, float& X, float& Y) {
     float m = 0.0f;
     lat2disel(&m, &p, 1);
     const float xa = w.xp00 + w.xq00 * m, ya = w.yp00 + w.yq00 * m;

@@ -88,6 +88,33 @@ void valuedlg(const valuedialog& d, float& v, int intera) {
   stored = rad(v);
 }
 
+// The two dialogs of a point (longitude, latitude in degrees): the load
+// step, from the stored radians or the default (0, 45) announced by a
+// banner of two lines and the two values.
+struct pointdialog {
+  procid id;
+  std::string_view init1, init2, lonline, latline;
+};
+const pointdialog dorigin{id_sllorig, "MAP PROJECTION ORIGIN SET UP", "INITIALIZING ORIGIN TO", "longitude =",
+                          "latitude  ="};
+const pointdialog doblique{id_soblique, "INITIALIZING CENTRAL LOCATION ", "FOR OBLIQUE PROJECTIONS ",
+                           "central longitude =", "central latitude  ="};
+
+void loadpoint(const pointdialog& d, float& lond, float& latd, float lonr, float latr, int intera) {
+  if (takesstored(intera)) {
+    lond = deg(lonr);
+    latd = deg(latr);
+  } else if (loadsdefaults(intera)) {
+    lond = 0.0f;
+    latd = 45.0f;
+    submenuhead(d.id);
+    wito({d.init1});
+    wito({d.init2});
+    wito({d.lonline, value(lond)});
+    wito({d.latline, value(latd)});
+  }
+}
+
 // The origin projected with the offsets at 0.
 void projectorigin(float long0d, float lat0d, float& x, float& y) {
   const float lon = rad(long0d), lat = rad(lat0d);
@@ -103,18 +130,7 @@ void slat2(float& latad, int intera) { valuedlg(dlat2, latad, intera); }
 void sangle1(float& angledeg, int intera) { valuedlg(dangle1, angledeg, intera); }
 
 void sllorig(float& long0d, float& lat0d, int intera) {
-  if (takesstored(intera)) {
-    long0d = deg(llorig.long0);
-    lat0d = deg(llorig.lat0);
-  } else if (loadsdefaults(intera)) {
-    long0d = 0.0f;
-    lat0d = 45.0f;
-    submenuhead(id_sllorig);
-    wito({"MAP PROJECTION ORIGIN SET UP"});
-    wito({"INITIALIZING ORIGIN TO"});
-    wito({"longitude =", value(long0d)});
-    wito({"latitude  =", value(lat0d)});
-  }
+  loadpoint(dorigin, long0d, lat0d, llorig.long0, llorig.lat0, intera);
   llorig.xp0 = 0.0f;
   llorig.yp0 = 0.0f;
   float x = 0.0f, y = 0.0f;
@@ -142,18 +158,7 @@ void sllorig(float& long0d, float& lat0d, int intera) {
 }
 
 void soblique(float& longad, float& latad, int intera) {
-  if (takesstored(intera)) {
-    longad = deg(obliquekept.longr);
-    latad = deg(obliquekept.latr);
-  } else if (loadsdefaults(intera)) {
-    longad = 0.0f;
-    latad = 45.0f;
-    submenuhead(id_soblique);
-    wito({"INITIALIZING CENTRAL LOCATION "});
-    wito({"FOR OBLIQUE PROJECTIONS "});
-    wito({"central longitude =", value(longad)});
-    wito({"central latitude  =", value(latad)});
-  }
+  loadpoint(doblique, longad, latad, obliquekept.longr, obliquekept.latr, intera);
   if (showsmenu(intera)) {
     auto body = [&] {
       ruled({"OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP"});

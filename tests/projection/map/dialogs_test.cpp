@@ -40,15 +40,20 @@ const valuecase valuecases[] = {
 
 std::string head(const std::string& name) { return " @ subroutine " + name + std::string(11 - name.size(), ' '); }
 
+// The whole output of a start-up: the banner of `name` and the lines.
+std::vector<std::string> banner(const std::string& name, const std::vector<std::string>& lines) {
+  std::vector<std::string> v = {" " + std::string(43, '@'), head(name), " @" + std::string(42, '=')};
+  v.insert(v.end(), lines.begin(), lines.end());
+  return v;
+}
+
 TEST_F(dialogs, SingleValueDialogsInTheirModes) {
   for (const valuecase& c : valuecases) {
     float v = -1.0f;
     {
       console con;
       c.dialog(v, mode_defaults);
-      EXPECT_EQ(qeltest::lines(con.out()),
-                (std::vector<std::string>{" " + std::string(43, '@'), head(c.name), " @" + std::string(42, '='),
-                                          " " + c.init, " " + c.valueline + " " + c.deftext}));
+      EXPECT_EQ(qeltest::lines(con.out()), banner(c.name, {" " + c.init, " " + c.valueline + " " + c.deftext}));
     }
     EXPECT_EQ(v, c.def);
     EXPECT_EQ(llpparam.*c.member, rad(c.def)) << c.name;
@@ -92,10 +97,8 @@ TEST_F(dialogs, OriginDialog) {
   {
     console con;
     sllorig(lon, lat, mode_defaults);
-    EXPECT_EQ(qeltest::lines(con.out()),
-              (std::vector<std::string>{" " + std::string(43, '@'), head("sllorig"), " @" + std::string(42, '='),
-                                        " MAP PROJECTION ORIGIN SET UP", " INITIALIZING ORIGIN TO",
-                                        " longitude =    0.000", " latitude  =   45.000"}));
+    EXPECT_EQ(qeltest::lines(con.out()), banner("sllorig", {" MAP PROJECTION ORIGIN SET UP", " INITIALIZING ORIGIN TO",
+                                                            " longitude =    0.000", " latitude  =   45.000"}));
   }
   {
     console con("2\n50\n1\n-20\n\n");
@@ -193,9 +196,8 @@ TEST_F(dialogs, ObliqueCentreDialog) {
     console con;
     soblique(lon, lat, mode_defaults);
     EXPECT_EQ(qeltest::lines(con.out()),
-              (std::vector<std::string>{" " + std::string(43, '@'), head("soblique"), " @" + std::string(42, '='),
-                                        " INITIALIZING CENTRAL LOCATION ", " FOR OBLIQUE PROJECTIONS ",
-                                        " central longitude =    0.000", " central latitude  =   45.000"}));
+              banner("soblique", {" INITIALIZING CENTRAL LOCATION ", " FOR OBLIQUE PROJECTIONS ",
+                                  " central longitude =    0.000", " central latitude  =   45.000"}));
   }
   {
     console con("1\n20\n2\n-30\n\n");

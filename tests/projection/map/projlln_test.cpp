@@ -58,23 +58,10 @@ std::vector<refblock> readrefs() {
   return v;
 }
 
-// The parameters of every reference block, as the projection choice would
-// set them: dialogs in their silent caller mode, then the projection's own
-// constants, the origin last.
-void setreference(int iproj) {
-  console quiet;
-  float longp1 = 10.0f, longp2 = 12.0f, lat1 = 30.0f, lat2 = 60.0f;
-  float angle = iproj == 11 || iproj == 12 ? 60.0f : 180.0f;
-  float clon = 10.0f, clat = 40.0f, olon = 12.0f, olat = 40.0f;
-  int ie = 5;
+// The constants of projection iproj from the current parameters, and the
+// origin, as the projection choice leaves them.
+void choose(int iproj, float olon = 0.0f, float olat = 45.0f) {
   projtype.iproj = iproj;
-  sellipsoid(ie, mode_caller);
-  slong1(longp1, mode_caller);
-  slong2(longp2, mode_caller);
-  slat1(lat1, mode_caller);
-  slat2(lat2, mode_caller);
-  sangle1(angle, mode_caller);
-  soblique(clon, clat, mode_caller);
   switch (iproj) {
     case 3: slcc2(); break;
     case 4: slcce2(); break;
@@ -84,7 +71,26 @@ void setreference(int iproj) {
     case 20: sbonnesph2(); break;
     default: break;
   }
-  sllorig(olon, olat, mode_caller);
+  qeltest::setorigin(olon, olat);
+}
+
+// The parameters of every reference block, as the projection choice would
+// set them: dialogs in their silent caller mode, then the projection's own
+// constants, the origin last.
+void setreference(int iproj) {
+  console quiet;
+  float longp1 = 10.0f, longp2 = 12.0f, lat1 = 30.0f, lat2 = 60.0f;
+  float angle = iproj == 11 || iproj == 12 ? 60.0f : 180.0f;
+  float clon = 10.0f, clat = 40.0f;
+  int ie = 5;
+  sellipsoid(ie, mode_caller);
+  slong1(longp1, mode_caller);
+  slong2(longp2, mode_caller);
+  slat1(lat1, mode_caller);
+  slat2(lat2, mode_caller);
+  sangle1(angle, mode_caller);
+  soblique(clon, clat, mode_caller);
+  choose(iproj, 12.0f, 40.0f);
 }
 
 TEST_F(projlln_t, AllProjectionsAgreeWithProjFromTheOrigin) {
@@ -119,22 +125,6 @@ TEST_F(projlln_t, AllProjectionsAgreeWithProjFromTheOrigin) {
 }  // namespace
 
 namespace {
-
-// The constants of projection iproj from the current parameters, and the
-// origin, as the projection choice leaves them.
-void choose(int iproj, float olon = 0.0f, float olat = 45.0f) {
-  projtype.iproj = iproj;
-  switch (iproj) {
-    case 3: slcc2(); break;
-    case 4: slcce2(); break;
-    case 11: case 12: spers2(); break;
-    case 14: simwpoly2(); break;
-    case 19: salbesph2(); break;
-    case 20: sbonnesph2(); break;
-    default: break;
-  }
-  qeltest::setorigin(olon, olat);
-}
 
 const float lonsd[] = {-150.0f, -20.0f, 0.0f, 35.0f, 100.0f, 170.0f};
 const float latsd[] = {-70.0f, 15.0f, 0.0f, 50.0f, 80.0f, -30.0f};
