@@ -60,13 +60,19 @@ void egfs2sdr(int ip, int i0, int n) {
   checkrows(i0, n);
   fsblk1_t& b = fsblk1;
   const sdrcols c = planecols(ip);
-  float* az = b.rfs.col(c.az, i0);
-  float* rk = b.rfs.col(c.rake, i0);
-  se1232eu(az, b.rfs.col(c.dip, i0), rk, egfrom(ip, i0), n, mfs - i0 + 1);
-  for (int i = 0; i < n; ++i) rk[i] = -rk[i];
+  eg2sdr(b.rfs.col(c.az, i0), b.rfs.col(c.dip, i0), b.rfs.col(c.rake, i0), egfrom(ip, i0), n,
+         mfs - i0 + 1);
+}
+
+// Euler angles (strike, dip, -rake) of the matrices; the rake is the negated
+// third angle; strike into [0, 2pi), rake into (-pi, pi].
+void eg2sdr(float* az, float* dip, float* rake, float* eg, int n, int m) {
+  if (n < 1) return;
+  se1232eu(az, dip, rake, eg, n, m);
+  for (int i = 0; i < n; ++i) rake[i] = -rake[i];
   const float fullturn = rad(360.0f);
   modulr(az, az, fullturn, n);
-  moducr(rk, rk, fullturn, n);
+  moducr(rake, rake, fullturn, n);
 }
 
 // New columns (n, -b, s) when the slip s points down or is horizontal,

@@ -16,6 +16,9 @@ void sdr2egfs(int ip, int i0, int n);
 // strike in [0, 2pi), rake in (-pi, pi]. A horizontal plane comes back with
 // strike 0, the rake carrying the strike.
 void egfs2sdr(int ip, int i0, int n);
+// The same from the matrices eg(3,3,1..n) into the arrays az, dip, rake
+// (m rows available); a vertical normal rounded beyond +-1 is reset in eg.
+void eg2sdr(float* az, float* dip, float* rake, float* eg, int n, int m);
 
 // Matrices of the auxiliary planes: the old slip becomes the normal, the old
 // normal the slip, the new normal pointing down.

@@ -1,9 +1,11 @@
-// Entries of the modules not built yet: silent while loading defaults, one
-// line when asked to work.
+// Entries of the modules not built yet: silent while loading defaults (the
+// stress-tensor display's start-up loads the regime frame's settings, which
+// are built), one line when asked to work.
 #include "main/pending.h"
 
 #include "general/console.h"
 #include "general/mode.h"
+#include "stress/yregime.h"
 
 namespace qel {
 
@@ -14,11 +16,6 @@ void notyet(std::string_view name, int intera) {
 }
 }  // namespace
 
-void stratrotate(float*, float*, float*, float*, const float*, const float*, const float*, const float*,
-                 const float*, const float*, int, int) {
-  notyet("stratrotate", mode_caller_menu);
-}
-
 void sqelaxis(int intera) { notyet("sqelaxis", intera); }
 void sqelhst(int intera) { notyet("sqelhst", intera); }
 void srepmohr(textref, textref, textref, int&, int&, int intera) { notyet("srepmohr", intera); }
@@ -28,14 +25,22 @@ void fpsbchbll(float*, float*, float*, float*, float*, float*, ftext<35>*, int, 
 
 void sfs(int intera) { notyet("sfs", intera); }
 void fsread0(int intera) { notyet("fsread0", intera); }
-void fsrangene(int intera) { notyet("fsrangene", intera); }
 void fswrite0(int intera) { notyet("fswrite0", intera); }
 void fsdisplay(int intera) { notyet("fsdisplay", intera); }
 void sstt(int intera) { notyet("sstt", intera); }
 void sttread0(int intera) { notyet("sttread0", intera); }
 void sttwrite0(int intera) { notyet("sttwrite0", intera); }
-void stt2shv(int intera) { notyet("stt2shv", intera); }
-void sttdisplay(int intera) { notyet("sttdisplay", intera); }
+void sttdisplay(int intera) {
+  if (intera == mode_defaults) {
+    float xw1 = 0, xw2 = 0, xwd = 0, xwsiz = 0, yw1 = 0, yw2 = 0, ywd = 0, ywsiz = 0;
+    int nxwdig = 0, nxsubtic = 0, nywdig = 0, nysubtic = 0;
+    ftext<5> xwlab;
+    ftext<15> ywlab;
+    srepyregime(xw1, xw2, xwd, xwlab, nxwdig, xwsiz, nxsubtic, yw1, yw2, ywd, ywlab, nywdig, ywsiz,
+                nysubtic, intera);
+  }
+  notyet("sttdisplay", intera);
+}
 
 void sfsxstt(int intera) { notyet("sfsxstt", intera); }
 void sfsinv4(float&, int&, int&, int&, int, int intera) { notyet("sfsinv4", intera); }

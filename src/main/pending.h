@@ -9,11 +9,6 @@
 
 namespace qel {
 
-// Back-rotation of fault-slip data about the bedding.
-void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float* azi1, const float* dip1,
-                 const float* rak1, const float* eg1, const float* azist, const float* dipst, int ndat,
-                 int mdat);
-
 // Standard axes and histograms, Mohr diagram and beach-ball pages.
 void sqelaxis(int intera);
 void sqelhst(int intera);
@@ -21,16 +16,15 @@ void srepmohr(textref xlaba, textref ylaba, textref labela, int& npsa, int& imoa
 void fpsbchbll(float* azd1, float* dipd1, float* rakd1, float* azd2, float* dipd2, float* rakd2,
                ftext<35>* label0, int mdata, int ndata, int isubplt1, int itypea, int intera);
 
-// Fault-slip and stress-tensor modules.
+// Fault-slip and stress-tensor modules. At start-up the stress-tensor
+// display loads the regime diagram's annotation settings.
 void sfs(int intera);
 void fsread0(int intera);
-void fsrangene(int intera);
 void fswrite0(int intera);
 void fsdisplay(int intera);
 void sstt(int intera);
 void sttread0(int intera);
 void sttwrite0(int intera);
-void stt2shv(int intera);
 void sttdisplay(int intera);
 
 // Inversion, analysis, converters, maps.

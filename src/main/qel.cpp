@@ -2,13 +2,15 @@
 // code to the module that serves it, and the end of the run.
 #include <string>
 
+#include "fault/fsrangene.h"
+#include "fault/fsstatus.h"
 #include "fault/fstype.h"
+#include "fault/stratrotate.h"
 #include "general/banners.h"
 #include "general/boxes.h"
 #include "general/cmdfile.h"
 #include "general/console.h"
 #include "general/conv.h"
-#include "general/datastatus.h"
 #include "general/mode.h"
 #include "general/prompts.h"
 #include "general/runinfo.h"
@@ -21,6 +23,8 @@
 #include "plot/plotparam.h"
 #include "projection/stereo/sqelplot.h"
 #include "projection/stereo/sspro.h"
+#include "stress/stt2shv.h"
+#include "stress/sttstatus.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"
@@ -46,23 +50,6 @@ struct mainstate {
 mainstate st;
 
 std::string dashes(int n) { return sys::repeat('-', n); }
-
-void fsstatus(int ilist, int intera) {
-  datastatus4("FAULT", fsblk2.typfsnam(fsblk1.itypfs), fsblk1.idtypfs(fsblk1.itypfs), fsblk2.filefs,
-              fsblk2.titlefs, fsblk1.nfs, mfs, fsblk2.varfsnam.ptr(), fsblk1.nvafs, mvafs,
-              fsblk1.ivafstype.ptr(), fsblk1.jfsacol.ptr(), fsblk2.rfscolnam.ptr(), fsblk1.ncolrfs, mcolrfs,
-              fsblk2.ifscolnam.ptr(), fsblk1.ncolifs, mcolifs, fsblk2.cfscolnam.ptr(), fsblk1.ncolcfs, mcolcfs,
-              ilist,
-              iocom.ito, intera);
-}
-
-void sttstatus(int ilist, int intera) {
-  datastatus4("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt), sttblk1.idtypstt(sttblk1.itypstt),
-              sttblk2.filestt, sttblk2.titlestt, sttblk1.nstt, mstt, sttblk2.varsttnam.ptr(),
-              sttblk1.nvastt, mvastt, sttblk1.ivastttype.ptr(), sttblk1.jsttacol.ptr(), sttblk2.rsttcolnam.ptr(),
-              sttblk1.ncolrstt, mcolrstt, sttblk2.isttcolnam.ptr(), sttblk1.ncolistt, mcolistt,
-              sttblk2.csttcolnam.ptr(), sttblk1.ncolcstt, mcolcstt, ilist, iocom.ito, intera);
-}
 
 int fsid() { return fsblk1.idtypfs(fsblk1.itypfs); }
 int sttid() { return sttblk1.idtypstt(sttblk1.itypstt); }
