@@ -4,6 +4,8 @@
 // r0 from 0 at ux2 to 1 at ux3 and y from 0 at uy1 to 3 at uy4.
 #include "stress/yregime.h"
 
+#include <string_view>
+
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/dialog.h"
@@ -32,23 +34,10 @@ constexpr int aligncentre = -6;
 constexpr int aligntop = -10;
 constexpr float svgap = 1.6f;       // "Sv" this many label heights off the column
 
+// Regime axis -3, -1, 1, 3: the bottom, the two band boundaries and the top.
 yregframwblk yregdefaults() {
-  yregframwblk d{};
-  d.xw1 = 0.0f;
-  d.xw2 = 1.0f;
-  d.xwd = 1.0f;
-  d.xwsiz = 0.5f;
-  d.yw1 = -3.0f;
-  d.yw2 = 3.0f;
-  d.ywd = 2.0f;
-  d.ywsiz = 0.5f;
-  d.nxwdig = 1;
-  d.nxsubtic = 3;
-  d.nywdig = 0;
-  d.nysubtic = 3;
-  d.xwlab = "r0";
-  d.ywlab = "Tectonic regime";
-  return d;
+  using namespace std::string_view_literals;
+  return {0.0f, 1.0f, 1.0f, 0.5f, -3.0f, 3.0f, 2.0f, 0.5f, 1, 3, 0, 3, "r0"sv, "Tectonic regime"sv};
 }
 
 // One axis of the diagram as the menu edits it, held in the caller's variables.
