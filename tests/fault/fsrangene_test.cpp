@@ -176,6 +176,11 @@ TEST_F(generator, RefusalsAndSettingsKept) {
   menu("100\n99\n");
   EXPECT_EQ(b.nfs, mfs);
   EXPECT_EQ(b.ifs(mfs, 1), mfs);
+  // Normals uniform over the lower hemisphere: the mean Down component is
+  // 1/2 (a dip uniform in [0, pi/2] would give 2/pi).
+  double down = 0;
+  for (int i = 1; i <= mfs; ++i) down += b.egfs(1)(3, 3, i);
+  EXPECT_NEAR(down / mfs, 0.5, 0.03);
 }
 
 // At the second output level the menu shows the set, the type to generate
