@@ -16,18 +16,14 @@ void notyet(std::string_view name, int intera) {
 }
 }  // namespace
 
-void sqelaxis(int intera) { notyet("sqelaxis", intera); }
-void sqelhst(int intera) { notyet("sqelhst", intera); }
 void srepmohr(textref, textref, textref, int&, int&, int intera) { notyet("srepmohr", intera); }
 void fpsbchbll(float*, float*, float*, float*, float*, float*, ftext<35>*, int, int, int, int, int intera) {
   notyet("fpsbchbll", intera);
 }
 
-void sfs(int intera) { notyet("sfs", intera); }
 void fsread0(int intera) { notyet("fsread0", intera); }
 void fswrite0(int intera) { notyet("fswrite0", intera); }
 void fsdisplay(int intera) { notyet("fsdisplay", intera); }
-void sstt(int intera) { notyet("sstt", intera); }
 void sttread0(int intera) { notyet("sttread0", intera); }
 void sttwrite0(int intera) { notyet("sttwrite0", intera); }
 void sttdisplay(int intera) {
