@@ -110,8 +110,8 @@ void planelist(int imultfsa, int intera) {
   wito({"nb of available planes:", fint(nmult, planeshown)});
   wito({"index name" + sys::blanks(22) + "active?"});
   for (int p = 1; p <= nmult && p <= 2; ++p) {
-    const std::string row = " " + fint(p, 2) + "   " + fsblk2.fsfsnam(p).str() + " " + (p == imultfsa ? "YES" : "NO ");
-    wito({row});
+    const std::string row = " " + fint(p, 2) + "   " + fsblk2.fsfsnam(p).str();
+    wito({row, p == imultfsa ? "YES" : "NO "});
   }
   rule();
 }

@@ -183,8 +183,8 @@ TEST(ActivePlane, MenuChangesPlane) {
   simultfs(ip, mode_stored_menu);
   EXPECT_EQ(ip, 2);
   EXPECT_EQ(fsblk1.imultfs, 2);
-  EXPECT_TRUE(inorder(con.out(), {" @ subroutine simultfs   ", " DOUBLE FAULT PLANE PER DATA", " CHANGE ACTIVE PLANE ..........100",
-                                  " EXIT ..........................99"}))
+  EXPECT_TRUE(inorder(con.out(), {" @ subroutine simultfs   ", " DOUBLE FAULT PLANE PER DATA",
+                                  " CHANGE ACTIVE PLANE ..........100", " EXIT ..........................99"}))
       << con.out();
   EXPECT_EQ(countof(con.out(), " DOUBLE FAULT PLANE PER DATA"), 2);
 }
