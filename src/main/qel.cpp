@@ -23,6 +23,8 @@
 #include "plot/plotparam.h"
 #include "projection/stereo/sqelplot.h"
 #include "projection/stereo/sspro.h"
+#include "projection/triangle/frohproj.h"
+#include "projection/triangle/frohrep.h"
 #include "stress/stt2shv.h"
 #include "stress/sttstatus.h"
 #include "stress/stttype.h"
