@@ -5,6 +5,7 @@
 #include "projection/triangle/frohproj.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "general/boxes.h"
@@ -199,7 +200,9 @@ void sfrohproj(int& iproja, int intera) {
 
 // Each point: v = (cos lon cos lat, sin lon cos lat, sin lat), turned by
 // g1g2, back to a longitude and latitude in xa, ya; then the kernel on xa,
-// ya in place.
+// ya in place. The latitude is taken as atan2(z, sqrt(x^2 + y^2)), not as
+// asin z: near the pole a z rounded to 1 - 6e-8 would put the point 3.5e-4
+// away from it (and the origin's offset with it).
 void frohprojll(float* xa, float* ya, const float* lon, const float* lat, int ndat) {
   if (ndat < 1) return;
   ensuretype(id_frohprojll);
@@ -207,7 +210,8 @@ void frohprojll(float* xa, float* ya, const float* lon, const float* lat, int nd
     float v[3];
     ll2ccn(&v[0], &v[1], &v[2], &lon[i], &lat[i], 1);
     cca2ccbm(&v[0], &v[1], &v[2], &v[0], &v[1], &v[2], 1, frohprojblk.g1g2.a_);
-    cc2lln(&xa[i], &ya[i], &v[0], &v[1], &v[2], 1);
+    xa[i] = std::atan2(v[1], v[0]);
+    ya[i] = std::atan2(v[2], std::hypot(v[0], v[1]));
   }
   typeentry(frohprojblk.iproj).ll(xa, ya, ndat);
 }
