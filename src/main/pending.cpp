@@ -11,7 +11,7 @@ namespace qel {
 
 namespace {
 void notyet(std::string_view name, int intera) {
-  if (loadsdefaults(intera) || intera == sfrohrep_defaults_menu || intera == sfrohrep_defaults) return;
+  if (loadsdefaults(intera)) return;
   wito({name, "is not available yet"});
 }
 }  // namespace
@@ -48,7 +48,5 @@ void stt2cps(int intera) { notyet("stt2cps", intera); }
 void fs2steff(int intera) { notyet("fs2steff", intera); }
 void fsxsttmap(int intera) { notyet("fsxsttmap", intera); }
 void sprojll2(int&, int intera) { notyet("sprojll2", intera); }
-void sfrohproj(int&, int intera) { notyet("sfrohproj", intera); }
-void sfrohrep(int intera) { notyet("sfrohrep", intera); }
 
 }  // namespace qel

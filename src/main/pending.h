@@ -1,6 +1,6 @@
 // Entry points of the modules the main program calls that are not built yet.
-// Each does nothing in its default-loading modes (4, 5, and the triangular
-// frame's 8, 9) and otherwise prints one line saying it is not available yet.
+// Each does nothing in its default-loading modes (4, 5) and otherwise
+// prints one line saying it is not available yet.
 // Each module, once built, replaces its lines here.
 #pragma once
 #include <string_view>
@@ -34,10 +34,5 @@ void stt2cps(int intera);
 void fs2steff(int intera);
 void fsxsttmap(int intera);
 void sprojll2(int& iproja, int intera);
-void sfrohproj(int& iproja, int intera);
-// The triangular frame's own default-loading modes, with and without menu.
-constexpr int sfrohrep_defaults_menu = 8;
-constexpr int sfrohrep_defaults = 9;
-void sfrohrep(int intera);
 
 }  // namespace qel

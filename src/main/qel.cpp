@@ -25,6 +25,8 @@
 #include "projection/stereo/sqelhst.h"
 #include "projection/stereo/sqelplot.h"
 #include "projection/stereo/sspro.h"
+#include "projection/triangle/frohproj.h"
+#include "projection/triangle/frohrep.h"
 #include "stress/sstt.h"
 #include "stress/stt2shv.h"
 #include "stress/sttstatus.h"
