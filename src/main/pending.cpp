@@ -24,7 +24,6 @@ void fpsbchbll(float*, float*, float*, float*, float*, float*, ftext<35>*, int, 
 }
 
 void sfs(int intera) { notyet("sfs", intera); }
-void fsread0(int intera) { notyet("fsread0", intera); }
 void fswrite0(int intera) { notyet("fswrite0", intera); }
 void fsdisplay(int intera) { notyet("fsdisplay", intera); }
 void sstt(int intera) { notyet("sstt", intera); }

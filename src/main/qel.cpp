@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fault/fsrangene.h"
+#include "fault/fsread.h"
 #include "fault/fsstatus.h"
 #include "fault/fstype.h"
 #include "fault/stratrotate.h"
