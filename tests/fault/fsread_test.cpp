@@ -103,6 +103,21 @@ const colcase colcases[] = {
     {411, 2, "40 0 12.5\n", {{270, 40, 12.5f}}},
 };
 
+// Rebuilt from the stored angles, the slip of each plane of datum i is the
+// normal of the other (up to sign), and the computed dip lies in [0, pi/2].
+void expectauxiliary(int i) {
+  float eg[2][9];
+  for (int ip = 1; ip <= 2; ++ip) {
+    const float az = value(i, b.ivazi(ip)), dp = value(i, b.ivdip(ip)), rk = -value(i, b.ivrak(ip));
+    eu2se123(eg[ip - 1], &az, &dp, &rk, 1, 1);
+  }
+  auto dot = [](const float* u, const float* v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; };
+  EXPECT_NEAR(std::fabs(dot(eg[0], eg[1] + 6)), 1.0f, 1e-4f) << "datum " << i;
+  EXPECT_NEAR(std::fabs(dot(eg[0] + 6, eg[1])), 1.0f, 1e-4f) << "datum " << i;
+  EXPECT_GE(value(i, b.ivdip(2)), 0.0f);
+  EXPECT_LE(value(i, b.ivdip(2)), anglerad.pi1o2 + tol);
+}
+
 }  // namespace
 
 TEST_F(fsreader, ReadsEveryColumnFormat) {
@@ -164,6 +179,32 @@ TEST_F(fsreader, SecondPlaneColumnsNamed) {
   EXPECT_TRUE(inorder(out, {" Normalizing 1st nodal plane angles", " 1st plane strike,dip,rake -> radians",
                             " Computing EG matrix", " Computing 2nd nodal plane",
                             " Normalizing 2nd nodal plane angles", " Creating ID number"}));
+}
+
+// Degenerate first planes: vertical, horizontal, vertical slip (a
+// horizontal second plane), rakes of 180 and -90.
+TEST_F(fsreader, SecondPlaneOfDegenerateMechanisms) {
+  settype(300);
+  b.ifmtfsin = 2;
+  readfile(fixture("45 90 0\n10 0 30\n0 90 90\n20 30 180\n20 30 -90\n"));
+  ASSERT_EQ(b.nfs, 5);
+  for (int i = 1; i <= b.nfs; ++i) expectauxiliary(i);
+  EXPECT_NEAR(value(1, b.ivdip(2)), anglerad.pi1o2, tol);
+  EXPECT_NEAR(value(2, b.ivdip(2)), anglerad.pi1o2, tol);
+  EXPECT_NEAR(value(3, b.ivdip(2)), 0.0f, tol);
+}
+
+// More records than the set holds: the first 1100 are kept.
+TEST_F(fsreader, ArrayLimit) {
+  settype(100);
+  b.ifmtfsin = 1;
+  std::string data;
+  for (int i = 0; i <= mfs; ++i) data += std::to_string(i % 360) + " 45 10\n";
+  const std::string out = visit("1000\n" + fixture(data) + "\n99\n99\n1000\n\n99\n");
+  EXPECT_TRUE(has(out, "The array size has been reached"));
+  EXPECT_EQ(b.nfs, mfs);
+  EXPECT_NEAR(value(mfs, 1), rad(static_cast<float>((mfs - 1) % 360)), tol);
+  EXPECT_EQ(b.ifs(mfs, 1), mfs);
 }
 
 // The header lines alone: a set of the type with no data, every step told.
@@ -486,15 +527,5 @@ TEST_F(fsreader, RealMechanisms) {
   readfile(name);
   std::filesystem::current_path(here);
   ASSERT_EQ(b.nfs, 167);
-  for (int i = 1; i <= b.nfs; ++i) {
-    float eg[2][9];
-    for (int ip = 1; ip <= 2; ++ip) {
-      const float az = value(i, b.ivazi(ip)), dp = value(i, b.ivdip(ip)), rk = -value(i, b.ivrak(ip));
-      eu2se123(eg[ip - 1], &az, &dp, &rk, 1, 1);
-    }
-    auto dot = [](const float* u, const float* v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; };
-    EXPECT_NEAR(std::fabs(dot(eg[0], eg[1] + 6)), 1.0f, 1e-4f) << "datum " << i;
-    EXPECT_NEAR(std::fabs(dot(eg[0] + 6, eg[1])), 1.0f, 1e-4f) << "datum " << i;
-    EXPECT_LE(value(i, b.ivdip(2)), anglerad.pi1o2 + tol);
-  }
+  for (int i = 1; i <= b.nfs; ++i) expectauxiliary(i);
 }
