@@ -3,9 +3,10 @@
 #include <string>
 
 #include "fault/fsrangene.h"
-#include "fault/sfs.h"
+#include "fault/fsread.h"
 #include "fault/fsstatus.h"
 #include "fault/fstype.h"
+#include "fault/sfs.h"
 #include "fault/stratrotate.h"
 #include "general/banners.h"
 #include "general/boxes.h"
