@@ -62,6 +62,7 @@ class stereodraw : public drawfixture {
     std::istringstream in(readfile(tmp.file("d" + std::to_string(files) + ".ps")));
     std::vector<record> v;
     bool inpath = false;
+    std::size_t lasttext = 0;   // index + 1 of the last text record
     for (std::string l; std::getline(in, l);) {
       float a = 0, b = 0;
       char c = 0;
@@ -75,6 +76,7 @@ class stereodraw : public drawfixture {
         } else {
           record t{record::text, {{a / ptpercm, b / ptpercm}}, false, "", 1};
           v.push_back(t);
+          lasttext = v.size();
         }
       } else if (l.rfind("cp gs", 0) == 0 && inpath) {
         v.back().filled = true;
@@ -82,12 +84,12 @@ class stereodraw : public drawfixture {
         inpath = false;
       } else if (l.find("setrgbcolor") != std::string::npos && l.find("fill") == std::string::npos) {
         v.push_back({record::color, {}, false, l, 1});
-      } else if (!v.empty() && v.back().k == record::text && l.rfind("sl ", 0) == 0) {
+      } else if (lasttext > 0 && l.rfind("sl ", 0) == 0) {
         int k = 0;
         std::sscanf(l.c_str(), "sl %d", &k);
-        v.back().halign = k + 4;
-      } else if (!v.empty() && v.back().k == record::text && !l.empty() && l[0] == '(') {
-        v.back().str = l.substr(1, l.rfind(')') - 1);
+        v[lasttext - 1].halign = k + 4;
+      } else if (lasttext > 0 && !l.empty() && l[0] == '(') {
+        v[lasttext - 1].str = l.substr(1, l.rfind(')') - 1);
       }
     }
     return v;
