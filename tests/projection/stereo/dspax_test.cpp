@@ -37,14 +37,6 @@ class PointPlot : public qeltest::stereodraw {
     spron(&x, &y, &a, &p, 1);
     return {x, y};
   }
-  // Records of f; its console output in *out; in: the lines the boxes read.
-  std::vector<record> draw(const std::function<void()>& f, std::string* out = nullptr,
-                           const std::string& in = "") {
-    qeltest::console con(in);
-    f();
-    if (out) *out = con.out();
-    return records();
-  }
   void expectsymbol(const std::vector<record>& v, int itype, pt p) {
     EXPECT_GE(findsymbol(v, itype, p.x, p.y), 0) << "symbol " << itype << " at " << p.x << " " << p.y;
   }
@@ -299,14 +291,7 @@ TEST_F(PointPlot, ProjectedPointsWithFlags) {
 // Subplot per datum: datum i is drawn in subplot isubplt(i), made current
 // after projecting; the last one stays current.
 TEST_F(PointPlot, SubplotPerDatum) {
-  {
-    qeltest::console quiet;
-    int s = 2;
-    ssubplot(s, mode_caller);
-    usermap(5, 0, 1, 0, 0, 1);   // subplot 2: the net 5 cm to the right
-    s = 1;
-    ssubplot(s, mode_caller);
-  }
+  subplotsbeside(2);
   const float a[2] = {rad(90.0f), rad(90.0f)}, b[2] = {0, 0};
   const int sub[2] = {1, 2};
   const std::vector<record> v = draw([&] { dspaxfapsn2(a, b, sub, 2); });

@@ -32,13 +32,6 @@ constexpr float tol = 2e-3f;
 
 class GreatCircle : public qeltest::stereodraw {
  protected:
-  std::vector<record> draw(const std::function<void()>& f, std::string* out = nullptr,
-                           const std::string& in = "") {
-    qeltest::console con(in);
-    f();
-    if (out) *out = con.out();
-    return records();
-  }
   // The EG-like frame of strike s, dip d (degrees): strike direction, the
   // in-plane down-dip direction, the pole; column by column.
   static void planematrix(float* m, float sdeg, float ddeg) {
@@ -150,14 +143,7 @@ TEST_F(GreatCircle, ColourRuns) {
 
 // Plane i in subplot isubplt(i); the last subplot stays current.
 TEST_F(GreatCircle, SubplotPerPlane) {
-  {
-    qeltest::console quiet;
-    int sp = 2;
-    ssubplot(sp, mode_caller);
-    usermap(5, 0, 1, 0, 0, 1);
-    sp = 1;
-    ssubplot(sp, mode_caller);
-  }
+  subplotsbeside(2);
   const float s[2] = {0, 0}, d[2] = {rad(90.0f), rad(90.0f)};
   const int sub[2] = {1, 2};
   const std::vector<record> v = draw([&] { dspgcfadsn(s, d, sub, 2); });

@@ -50,11 +50,7 @@ struct faultset {
 class FaultNet : public qeltest::stereodraw {
  protected:
   std::vector<record> net(const std::function<void()>& f) {
-    {
-      qeltest::console quiet;
-      f();
-    }
-    std::vector<record> v = records();
+    std::vector<record> v = draw(f);
     reopen();
     return v;
   }
@@ -174,14 +170,7 @@ TEST_F(FaultNet, NumbersAndColours) {
 // Three frames, each with the whole count; each datum in its own subplot;
 // the last datum's subplot stays current.
 TEST_F(FaultNet, SeveralSubplots) {
-  {
-    qeltest::console quiet;
-    for (int s : {2, 3}) {
-      int sp = s;
-      ssubplot(sp, mode_caller);
-      usermap(5.0f * float(s - 1), 0, 1, 0, 0, 1);
-    }
-  }
+  subplotsbeside(3);
   faultset f(3);
   f.sub = {3, 1, 2};
   const int frames[3] = {1, 2, 3};

@@ -8,12 +8,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "general/mode.h"
 #include "plot/axes/drawrec.h"
+#include "plot/subplot.h"
 #include "plot/symbols.h"
 #include "projection/stereo/repstereo.h"
 #include "projection/stereo/sdspaxsymb.h"
@@ -54,6 +56,31 @@ class stereodraw : public drawfixture {
   static void pair(int i1, int i2) {
     console quiet;
     qel::sdspaxsymb(i1, i2, qel::mode_caller);
+  }
+
+  // Subplots 2, 3, ... up to `last`: the net of subplot 1 moved 5 cm to the
+  // right per subplot; subplot 1 current again.
+  static void subplotsbeside(int last) {
+    console quiet;
+    for (int s = 2; s <= last; ++s) {
+      int sp = s;
+      qel::ssubplot(sp, qel::mode_caller);
+      usermap(5.0f * float(s - 1), 0, 1, 0, 0, 1);
+    }
+    int one = 1;
+    qel::ssubplot(one, qel::mode_caller);
+  }
+
+  // The records f writes (the file closed); its console output in *out; in:
+  // the lines its boxes read.
+  std::vector<record> draw(const std::function<void()>& f, std::string* out = nullptr,
+                           const std::string& in = "") {
+    {
+      console con(in);
+      f();
+      if (out) *out = con.out();
+    }
+    return records();
   }
 
   // The records written since the last reopen, the file closed.
