@@ -28,7 +28,6 @@ void fsread0(int intera) { notyet("fsread0", intera); }
 void fswrite0(int intera) { notyet("fswrite0", intera); }
 void fsdisplay(int intera) { notyet("fsdisplay", intera); }
 void sstt(int intera) { notyet("sstt", intera); }
-void sttread0(int intera) { notyet("sttread0", intera); }
 void sttwrite0(int intera) { notyet("sttwrite0", intera); }
 void sttdisplay(int intera) {
   if (intera == mode_defaults) {

@@ -23,7 +23,6 @@ void fsread0(int intera);
 void fswrite0(int intera);
 void fsdisplay(int intera);
 void sstt(int intera);
-void sttread0(int intera);
 void sttwrite0(int intera);
 void sttdisplay(int intera);
 

@@ -24,6 +24,7 @@
 #include "projection/stereo/sqelplot.h"
 #include "projection/stereo/sspro.h"
 #include "stress/stt2shv.h"
+#include "stress/sttread0.h"
 #include "stress/sttstatus.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
