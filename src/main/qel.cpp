@@ -30,6 +30,7 @@
 #include "projection/triangle/frohrep.h"
 #include "stress/sstt.h"
 #include "stress/stt2shv.h"
+#include "stress/sttread0.h"
 #include "stress/sttstatus.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
