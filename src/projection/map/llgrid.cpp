@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -143,6 +144,9 @@ int intervals(float span, float spacing) {
   return satint(q + countslack);
 }
 
+// The lines of m intervals, m + 1 (the largest count stays as it is).
+int linecount(int m) { return m < std::numeric_limits<int>::max() ? m + 1 : m; }
+
 // Position i of the family lines from `first` over `span` (signed) in m
 // intervals; with no interval only `first`.
 float position(float first, float span, long long i, int m) {
@@ -216,7 +220,7 @@ void drawllgrid() {
 
   // Meridians, east to west, each drawn northward.
   const int m = intervals(longspan, g.dlong);
-  wito({labelint("nb of meridians =", static_cast<int>(std::min<long long>(m + 1LL, INT32_MAX)), 4)});
+  wito({labelint("nb of meridians =", linecount(m), 4)});
   auto meridian = [&](long long i) { return position(g.longmax, -longspan, i, m); };
   if (all) {
     for (long long i = 0; i <= m; ++i) p.path(meridian(i), g.latmin, 0.0f, latspan / fpg, npg);
@@ -238,7 +242,7 @@ void drawllgrid() {
 
   // Parallels, south to north, each drawn westward.
   const int n = intervals(latspan, g.dlat);
-  wito({labelint("nb of parallels =", static_cast<int>(std::min<long long>(n + 1LL, INT32_MAX)), 4)});
+  wito({labelint("nb of parallels =", linecount(n), 4)});
   auto parallel = [&](long long j) { return position(g.latmin, latspan, j, n); };
   if (all) {
     for (long long j = 0; j <= n; ++j) p.path(g.longmax, parallel(j), -longspan / fpg, 0.0f, npg);
