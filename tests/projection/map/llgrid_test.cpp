@@ -373,6 +373,20 @@ TEST_F(llgrid, SecondLevelOffKeepsTheRequests) {
   EXPECT_NEAR(gridll.dlat, rad(3.0f), 1e-7f);
 }
 
+// A command file that ends within the three numbers: the keyboard is asked
+// for them again.
+TEST_F(llgrid, CommandFileEndsWithinTheNumbers) {
+  ASSERT_TRUE(qeltest::usecmdfile(tmp.file("cmd.txt"), "10\n-10 10\n"));
+  gridargs a;
+  console con("-5 5 1\n99\n");
+  sllgrid3(a.latmin, a.latmax, a.longmin, a.longmax, a.dlat, a.dlong, a.npg, a.ticsize, a.npt, a.igrid, a.ivaldec,
+           mode_stored_menu);
+  EXPECT_EQ(iocom.iti, keyboard_unit);
+  EXPECT_EQ(countsub(con.out(), " enter latitude mini, maxi and increment\n"), 2);
+  EXPECT_EQ(a.latmin, -5.0f);
+  EXPECT_EQ(a.dlat, 1.0f);
+}
+
 // The start-up grid under Mercator on a page, rendered.
 using llgridfile = qeltest::psfixture;
 
