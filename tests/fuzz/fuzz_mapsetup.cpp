@@ -13,11 +13,10 @@
 #include "general/mode.h"
 #include "math/angles.h"
 #include "plot/psstate.h"
-#include "plot/subplot.h"
 #include "projection/map/llgrid.h"
 #include "projection/map/projlln.h"
 #include "projection/map/sprojll2.h"
-#include "system/units.h"
+#include "support/plotscratch.h"
 
 namespace {
 
@@ -39,14 +38,8 @@ void scratchplot() {
   qel::psparams.ipsfont = 1;
   qel::psparams.fonts(1) = "Fn";
   qel::plt2blk.txtheight = 0.5f;
-  qel::scm2de();
-  qel::iocom.lop = true;
-  int s = 1;
-  qel::ssubplot(s, 1);
-  float x0 = 0, y0 = 0, xx = 1, xy = 0, yx = 0, yy = 1;
-  qel::sus2cm1(x0, y0, xx, xy, yx, yy, 1);
   std::remove("grid.ps");
-  qel::sys::uopen(plotunit, "grid.ps", "new");
+  qeltest::openscratchplot(plotunit, "grid.ps");
 }
 
 }  // namespace
