@@ -45,6 +45,5 @@ void fsxsttwrite(int&, int&, int&, int&, int&, int&, int intera) { notyet("fsxst
 void stt2cps(int intera) { notyet("stt2cps", intera); }
 void fs2steff(int intera) { notyet("fs2steff", intera); }
 void fsxsttmap(int intera) { notyet("fsxsttmap", intera); }
-void sprojll2(int&, int intera) { notyet("sprojll2", intera); }
 
 }  // namespace qel

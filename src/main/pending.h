@@ -31,6 +31,5 @@ void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, 
 void stt2cps(int intera);
 void fs2steff(int intera);
 void fsxsttmap(int intera);
-void sprojll2(int& iproja, int intera);
 
 }  // namespace qel

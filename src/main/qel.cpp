@@ -22,6 +22,8 @@
 #include "plot/axes/axismodel.h"
 #include "plot/plotctl.h"
 #include "plot/plotparam.h"
+#include "projection/map/projlln.h"
+#include "projection/map/sprojll2.h"
 #include "projection/stereo/sqelaxis.h"
 #include "projection/stereo/sqelhst.h"
 #include "projection/stereo/sqelplot.h"
@@ -67,6 +69,7 @@ void startup() {
   smaininfo(id_qel, mode_caller_menu);
   trigoset();
   setcmdfileeofhook(cmdfileended);
+  setprojsetuphook(sprojll2);
   const int m = mode_defaults;
   fstype(st.itype, m);
   sfs(m);

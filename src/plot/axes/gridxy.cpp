@@ -30,26 +30,6 @@ constexpr int labroom = 9;          // characters of a number
 
 void valline(std::string_view item, float v) { wito({item, freal(v, 8, 3)}); }
 
-// Three numbers in free format from the standard input, after the request
-// line; an unreadable answer asks again.
-void readthree(std::string_view request, float& a, float& b, float& c) {
-  auto more = [](std::string& l) {
-    return readanswer(iocom.iti, l) == ansread::ok ? sys::rdst::ok : sys::rdst::eof;
-  };
-  for (;;) {
-    wito({request});
-    std::string line;
-    if (readanswer(iocom.iti, line) != ansread::ok) continue;
-    float ta = a, tb = b, tc = c;
-    if (sys::freeread(line, more, {ta, tb, tc}) == sys::rdst::ok) {
-      a = ta;
-      b = tb;
-      c = tc;
-      return;
-    }
-  }
-}
-
 void gridmenu(gridxy_t& g) {
   for (;;) {
     submenuhead(id_sxygrid2);
@@ -68,22 +48,17 @@ void gridmenu(gridxy_t& g) {
       valline("tic size ......................33", g.ticsize);
       wito({"nb of decimals ................34", fint(g.ivaldec, 6)});
       wito({"grid type .....................40", fint(g.igrid, 6)});
-      if ((g.igrid == 2 || g.igrid == 3) && g.npt > std::max(g.npg / 3, 2)) {
-        rule();
-        wito({"WARNING:"});
-        wito({"too many points for tick marks ?"});
-        rule();
-      }
+      tickwarning(g.igrid, g.npg, g.npt);
       rule();
       wito({"EXIT ..........................99"});
       menutail();
     }
     switch (yourchoice()) {
-      case 10: readthree("enter X mini, maxi and increment", g.xgrdmin, g.xgrdmax, g.dxgrd); break;
+      case 10: readthree({"enter X mini, maxi and increment"}, g.xgrdmin, g.xgrdmax, g.dxgrd); break;
       case 11: askreal(g.xgrdmin, "X minimum"); break;
       case 12: askreal(g.xgrdmax, "X maximum"); break;
       case 13: askreal(g.dxgrd, "X increment"); break;
-      case 20: readthree("enter Y mini, maxi and increment", g.ygrdmin, g.ygrdmax, g.dygrd); break;
+      case 20: readthree({"enter Y mini, maxi and increment"}, g.ygrdmin, g.ygrdmax, g.dygrd); break;
       case 21: askreal(g.ygrdmin, "Y minimum"); break;
       case 22: askreal(g.ygrdmax, "Y maximum"); break;
       case 23: askreal(g.dygrd, "Y increment"); break;
@@ -91,13 +66,7 @@ void gridmenu(gridxy_t& g) {
       case 32: askint(g.npt, "nb of pts per tick"); break;
       case 33: askreal(g.ticsize, "tic size"); break;
       case 34: askint(g.ivaldec, "nb of tick labels decimals", 0, 6); break;
-      case 40:
-        wito({"no grid ..........0"});
-        wito({"regular grid .....1"});
-        wito({"ticks out grid ...2"});
-        wito({"ticks in  grid....3"});
-        askint(g.igrid, "your choice", 0, 3);
-        break;
+      case 40: gridtypechoice(g.igrid); break;
       case 99: return;
       default: break;
     }
@@ -143,13 +112,6 @@ void atleastone(int& np, std::string_view what) {
 
 void setjust(int just) { stextalign(just, mode_caller); }
 
-void number(float x, float y, float v, int ndec) {
-  ftext<labroom> c;
-  int n = 0;
-  real2charf1(c, n, ndec, labroom, v);
-  ustext2(x, y, c.view().substr(0, static_cast<std::size_t>(std::clamp(n, 0, labroom))));
-}
-
 // One pen path: a move to (x0, y0) and steps to (x0 + j dx / den,
 // y0 + j dy / den), j = 0..np.
 void penpath(float x0, float y0, float dx, float dy, float den, int np) {
@@ -161,6 +123,48 @@ void penpath(float x0, float y0, float dx, float dy, float den, int np) {
 }
 
 }  // namespace
+
+void readthree(std::initializer_list<std::string_view> request, float& a, float& b, float& c) {
+  auto more = [](std::string& l) {
+    return readanswer(iocom.iti, l) == ansread::ok ? sys::rdst::ok : sys::rdst::eof;
+  };
+  for (;;) {
+    for (std::string_view r : request) wito({r});
+    std::string line;
+    if (readanswer(iocom.iti, line) != ansread::ok) continue;
+    float ta = a, tb = b, tc = c;
+    if (sys::freeread(line, more, {ta, tb, tc}) == sys::rdst::ok) {
+      a = ta;
+      b = tb;
+      c = tc;
+      return;
+    }
+  }
+}
+
+void tickwarning(int igrid, int npg, int npt) {
+  if ((igrid == 2 || igrid == 3) && npt > std::max(npg / 3, 2)) {
+    rule();
+    wito({"WARNING:"});
+    wito({"too many points for tick marks ?"});
+    rule();
+  }
+}
+
+void gridtypechoice(int& igrid) {
+  wito({"no grid ..........0"});
+  wito({"regular grid .....1"});
+  wito({"ticks out grid ...2"});
+  wito({"ticks in  grid....3"});
+  askint(igrid, "your choice", 0, 3);
+}
+
+void gridnumber(float x, float y, float v, int ndec) {
+  ftext<labroom> c;
+  int n = 0;
+  real2charf1(c, n, ndec, labroom, v);
+  ustext2(x, y, c.view().substr(0, static_cast<std::size_t>(std::clamp(n, 0, labroom))));
+}
 
 void sxygrid2(float& xgrdmina, float& xgrdmaxa, float& ygrdmina, float& ygrdmaxa, float& dxgrda,
               float& dygrda, int& npga, float& ticsizea, int& npta, int& igrida, int& ivaldeca,
@@ -231,13 +235,13 @@ void drawxygrid() {
   for (int i = 0; i <= nx; ++i) {
     const float x = g.xgrdmax - (static_cast<float>(i) / static_cast<float>(nx)) * hx;
     penpath(x, g.ygrdmin, 0.f, s, 1.f, g.npt);
-    number(x, g.ygrdmin - 1.5f * g.ticsize, x, g.ivaldec);
+    gridnumber(x, g.ygrdmin - 1.5f * g.ticsize, x, g.ivaldec);
   }
   setjust(-2);
   for (int i = 0; i <= nx; ++i) {
     const float x = g.xgrdmax - (static_cast<float>(i) / static_cast<float>(nx)) * hx;
     penpath(x, g.ygrdmax, 0.f, -s, 1.f, g.npt);
-    number(x, g.ygrdmax + 1.5f * g.ticsize, x, g.ivaldec);
+    gridnumber(x, g.ygrdmax + 1.5f * g.ticsize, x, g.ivaldec);
   }
   // Lines Y = constant, bottom to top, each drawn leftwards.
   nl = all ? ny : 1;
@@ -250,13 +254,13 @@ void drawxygrid() {
   for (int i = 0; i <= ny; ++i) {
     const float y = g.ygrdmin + (static_cast<float>(i) / static_cast<float>(ny)) * hy;
     penpath(g.xgrdmax, y, -s, 0.f, 1.f, g.npt);
-    number(g.xgrdmax + 1.5f * g.ticsize, y, y, g.ivaldec);
+    gridnumber(g.xgrdmax + 1.5f * g.ticsize, y, y, g.ivaldec);
   }
   setjust(-7);
   for (int i = 0; i <= ny; ++i) {
     const float y = g.ygrdmin + (static_cast<float>(i) / static_cast<float>(ny)) * hy;
     penpath(g.xgrdmin, y, s, 0.f, 1.f, g.npt);
-    number(g.xgrdmin - 1.5f * g.ticsize, y, y, g.ivaldec);
+    gridnumber(g.xgrdmin - 1.5f * g.ticsize, y, y, g.ivaldec);
   }
   menutail();
 }

@@ -2,6 +2,8 @@
 // lines X = constant and Y = constant, or the outline with ticks out or in,
 // and numbers on all four edges. One record, its set-up and its drawing.
 #pragma once
+#include <initializer_list>
+#include <string_view>
 
 namespace qel {
 
@@ -28,5 +30,19 @@ void sxygrid2(float& xgrdmina, float& xgrdmaxa, float& ygrdmina, float& ygrdmaxa
               int intera);
 // Draws the grid of the record in the current subplot.
 void drawxygrid();
+
+// Pieces shared with the map's longitude-latitude grid.
+// Prints the request lines, then reads three numbers in free format from
+// the standard input over one line or several; an unreadable answer asks
+// again.
+void readthree(std::initializer_list<std::string_view> request, float& a, float& b, float& c);
+// The warning lines of a menu whose ticks (outline types 2, 3) have more
+// points than max(npg / 3, 2).
+void tickwarning(int igrid, int npg, int npt);
+// The list of grid types and the choice among them (0 to 3).
+void gridtypechoice(int& igrid);
+// The number v with ndec decimals, in at most 9 characters, at (x, y) user
+// units with the justification in force.
+void gridnumber(float x, float y, float v, int ndec);
 
 }  // namespace qel
