@@ -147,7 +147,7 @@ void planelayers(const callset& cs, int j) {
     for (int f = 0; f < nflag; ++f) {
       const int i = flags[f].i, p = flags[f].p;
       const float rake = fsblk1.rfs(i, fsblk1.jfsacol(fsblk1.ivrak(p)));
-      cosinebox(j, i, planeplain(rt, q, fsblk1.egfs(p).col(1, 1, i), rake, 1));
+      cosinebox(j, i, planeplain(rt, q, fsblk1.egfs(p).col(1, i, 1), rake, 1));
     }
   }
   if (cs.icalc >= 3) {
