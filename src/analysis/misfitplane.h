@@ -42,8 +42,10 @@ planemisfit planeplain(const float* rt, float q, const float* eg, float rake, in
 // element (column by column) of the EG matrices of data 0..n-1, rake their
 // rakes, each array readable up to the next whole vector; rt: rows 1 and 2 of
 // RT. Writes drake (every level), tau and sig (level 2 and more), prake
-// (3 and more) and r0m (4) for data 0..n-1 only; the data whose cosine lies
-// beyond cosslack go to flagged, their number is returned.
+// (3 and more) and r0m (4) for data 0..n-1 only; with err given, also the
+// individual error of a datum judged on this plane alone (errkind 2: slip
+// sense, otherwise the angle itself). The data whose cosine lies beyond
+// cosslack go to flagged, their number is returned.
 struct misfitlanesin {
   const float* e[9];
   const float* rake;
@@ -51,10 +53,11 @@ struct misfitlanesin {
   float q;
   int n;
   int icalc;
+  int errkind;
   float degorad, radodeg;
 };
 struct misfitlanesout {
-  float *drake, *tau, *sig, *prake, *r0m;
+  float *drake, *tau, *sig, *prake, *r0m, *err;
 };
 int misfitlanes(const misfitlanesin& in, const misfitlanesout& out, int* flagged);
 // Elements a vector holds in the form chosen for this machine, and its name.

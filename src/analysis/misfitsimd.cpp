@@ -18,7 +18,7 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 // The rational arc cosine, all three ranges formed and the right one kept.
 template <class D, class V = hn::Vec<D>>
-V acosv(D d, V x) {
+HWY_INLINE V acosv(D d, V x) {
   using namespace acosc;
   const hn::RebindToUnsigned<D> du;
   const V one = hn::Set(d, 1.0f), half = hn::Set(d, 0.5f), two = hn::Set(d, 2.0f);
@@ -37,9 +37,9 @@ V acosv(D d, V x) {
   q = hn::Add(k(qs1), hn::Mul(z, q));
   q = hn::Add(one, hn::Mul(z, q));
   const V r = hn::Div(p, q);
-  // |x| < 0.5
-  V rsmall = hn::Sub(k(pio2hi), hn::Sub(x, hn::Sub(k(pio2lo), hn::Mul(x, r))));
-  rsmall = hn::IfThenElse(hn::Le(ax, k(tiny)), hn::Add(k(pio2hi), k(pio2lo)), rsmall);
+  // |x| < 0.5. Below 2^-57 this gives pi/2 as the constant would: x r
+  // vanishes beside the low part, which x itself does not change.
+  const V rsmall = hn::Sub(k(pio2hi), hn::Sub(x, hn::Sub(k(pio2lo), hn::Mul(x, r))));
   const V s = hn::Sqrt(z);
   // x <= -0.5
   const V wneg = hn::Sub(hn::Mul(r, s), k(pio2lo));
@@ -61,18 +61,21 @@ int MisfitLanes(const misfitlanesin& in, const misfitlanesout& out, int* flagged
   const V q = hn::Set(d, in.q), degorad = hn::Set(d, in.degorad), radodeg = hn::Set(d, in.radodeg);
   V rt[6];
   for (int k = 0; k < 6; ++k) rt[k] = hn::Set(d, in.rt[k]);
-  const V slack = hn::Set(d, cosslack), opposite = hn::Set(d, drakeopposite);
-  alignas(64) float tail[5][64];   // one vector of each layer, for the last data
+  const V slack = hn::Set(d, cosslack), opposite = hn::Set(d, drakeopposite), ninety = hn::Set(d, 90.0f);
+  alignas(64) float tail[6][64];   // one vector of each layer, for the last data
   int nflag = 0;
   for (int i = 0; i < in.n; i += nl) {
     V e[9];
     for (int k = 0; k < 9; ++k) e[k] = hn::LoadU(d, in.e[k] + i);
-    // M(r, c) = RT(r, 1) E(1, c) + RT(r, 2) E(2, c) + RT(r, 3) E(3, c), summed from 0.
+    // M(r, c) = RT(r, 1) E(1, c) + RT(r, 2) E(2, c) + RT(r, 3) E(3, c). The
+    // product of matrices starts its sums from 0, which can only turn a -0
+    // into +0; no layer depends on the sign of a zero element of M (t3 is a
+    // sum of squares times q >= 0, the rest take squares or test signs
+    // against 0), so the first addition is left out.
     auto mrc = [&](int r, int c) {
       const V* t = rt + 3 * (r - 1);
       const V* ec = e + 3 * (c - 1);
-      V s = hn::Add(zero, hn::Mul(t[0], ec[0]));
-      s = hn::Add(s, hn::Mul(t[1], ec[1]));
+      const V s = hn::Add(hn::Mul(t[0], ec[0]), hn::Mul(t[1], ec[1]));
       return hn::Add(s, hn::Mul(t[2], ec[2]));
     };
     const V m11 = mrc(1, 1), m12 = mrc(1, 2), m13 = mrc(1, 3);
@@ -92,9 +95,12 @@ int MisfitLanes(const misfitlanesin& in, const misfitlanesout& out, int* flagged
       for (int l = 0; l < nl && i + l < in.n; ++l)
         if (hn::ExtractLane(hn::VecFromMask(d, beyond), l) != 0.0f) flagged[nflag++] = i + l;
     }
-    V outv[5];
+    V outv[6];
     int nout = 1;
     outv[0] = drake;
+    if (out.err) {
+      outv[5] = in.errkind == 2 ? hn::IfThenElse(hn::Lt(drake, ninety), zero, opposite) : drake;
+    }
     if (in.icalc >= 2) {
       outv[1] = tau;
       outv[2] = hn::Add(hn::Mul(m13, m13), hn::Mul(qm23, m23));
@@ -117,11 +123,13 @@ int MisfitLanes(const misfitlanesin& in, const misfitlanesout& out, int* flagged
       outv[4] = hn::IfThenElse(hn::Lt(along, zero), hn::Set(d, r0against), r0m);
       nout = 5;
     }
-    float* const dst[5] = {out.drake, out.tau, out.sig, out.prake, out.r0m};
+    float* const dst[6] = {out.drake, out.tau, out.sig, out.prake, out.r0m, out.err};
     if (i + nl <= in.n) {
       for (int k = 0; k < nout; ++k) hn::StoreU(outv[k], d, dst[k] + i);
+      if (out.err) hn::StoreU(outv[5], d, out.err + i);
     } else {
-      for (int k = 0; k < nout; ++k) {
+      for (int k = 0; k < 6; ++k) {
+        if (k >= nout && (k < 5 || !out.err)) continue;
         hn::Store(outv[k], d, tail[k]);
         for (int l = 0; i + l < in.n; ++l) dst[k][i + l] = tail[k][l];
       }

@@ -96,6 +96,12 @@ void cosinebox(int j, int i, const planemisfit& o) {
   errortail00();
 }
 
+// The individual errors come with the plane layers when one plane decides
+// them and the kind needs nothing else (rake difference or slip sense).
+bool errorsinpass(const callset& cs) {
+  return !cs.plain && cs.ifp <= 2 && (fsinvblk.iftm2inv == 1 || fsinvblk.iftm2inv == 2);
+}
+
 // The plane layers of tensor j for every datum; boxes for the cosines beyond
 // the tolerance, in the order of the data and, within a datum, the planes.
 void planelayers(const callset& cs, int j) {
@@ -136,9 +142,11 @@ void planelayers(const callset& cs, int j) {
       in.q = q;
       in.n = cs.nfs;
       in.icalc = cs.icalc;
+      in.errkind = fsinvblk.iftm2inv;
       in.degorad = anglerad.degorad;
       in.radodeg = anglerad.radodeg;
-      const int nf = misfitlanes(in, {drake, tau, sig, prake, r0m}, flagged);
+      float* err = errorsinpass(cs) && p == cs.ifp ? layer(j, c.kerror) : nullptr;
+      const int nf = misfitlanes(in, {drake, tau, sig, prake, r0m, err}, flagged);
       for (int f = 0; f < nf; ++f) flags[nflag++] = {flagged[f] + 1, p};
     }
   }
@@ -177,6 +185,7 @@ void rakerangebox() {
 
 // The individual errors of tensor j: the plane choice, then the kind.
 void individualerrors(const callset& cs, int j) {
+  if (errorsinpass(cs)) return;
   const auto& c = fsxsttblk;
   const int n = cs.nfs;
   float* err = layer(j, c.kerror);
