@@ -87,11 +87,12 @@ int MisfitLanes(const misfitlanesin& in, const misfitlanesout& out, int* flagged
     const auto tau0 = hn::Eq(tau, zero);
     const V c = hn::Div(t1, tau);
     const V ac = hn::Abs(c);
-    const V clamped = hn::IfThenElse(hn::Gt(c, zero), zero, opposite);
+    // |c| >= 1 (or not a number): 0 when c > 0, else 180; no shear: 0.
+    const V clamped = hn::IfThenZeroElse(hn::Gt(c, zero), opposite);
     V drake = hn::IfThenElse(hn::Lt(ac, one), hn::Mul(acosv(d, c), degorad), clamped);
     drake = hn::IfThenZeroElse(tau0, drake);
-    const auto beyond = hn::AndNot(tau0, hn::Gt(ac, slack));
-    if (HWY_UNLIKELY(!hn::AllFalse(d, beyond))) {
+    if (HWY_UNLIKELY(!hn::AllFalse(d, hn::Gt(ac, slack)))) {
+      const auto beyond = hn::AndNot(tau0, hn::Gt(ac, slack));
       for (int l = 0; l < nl && i + l < in.n; ++l)
         if (hn::ExtractLane(hn::VecFromMask(d, beyond), l) != 0.0f) flagged[nflag++] = i + l;
     }

@@ -49,16 +49,10 @@ void rangetest(int& v, int lo, int hi, std::string_view name) {
   warningtail00();
 }
 
-// The lines that name the current fault-slip data type in the rake-range
-// boxes.
+// The head of the rake-range boxes of the settings.
 void rakerangelines(int iftm) {
   wito({"trying to set:"});
-  wito({"iftm2inva   =", fint(iftm, 4)});
-  wito({"ftm type    =", fsinvblk.namftm2inv(iftm)});
-  wito({"with fault data:"});
-  wito({"Rake range  =", sys::fL(fsblk1.lfserak, 1)});
-  wito({"Data name   =", fsblk2.typfsnam(fsblk1.itypfs)});
-  wito({"Data ID     =", fint(fsid(), 4)});
+  rakerangestatus(iftm);
   wito({"NEED DATA WITH RAKE RANGE"});
 }
 
@@ -215,6 +209,15 @@ void loadnames() {
 }
 
 }  // namespace
+
+void rakerangestatus(int iftm) {
+  wito({"iftm2inva   =", fint(iftm, 4)});
+  wito({"ftm type    =", fsinvblk.namftm2inv(iftm)});
+  wito({"with fault data:"});
+  wito({"Rake range  =", sys::fL(fsblk1.lfserak, 1)});
+  wito({"Data name   =", fsblk2.typfsnam(fsblk1.itypfs)});
+  wito({"Data ID     =", fint(fsid(), 4)});
+}
 
 int nbfs2invof(float pcfs2inv, int nfs, float tol) {
   float x = pcfs2inv * static_cast<float>(nfs);

@@ -38,6 +38,10 @@ void sfsinv4(float& pcfs2inva, int& iftmg2inva, int& ifp2inva, int& iftm2inva, i
 // The two current error names, cut or blank-filled to the caller's length.
 void rfsinv1(textref cgloberra, textref cdataerra);
 
+// The lines of the rake-range boxes that show the individual error kind
+// iftm and the current fault-slip data type.
+void rakerangestatus(int iftm);
+
 // Number of data to explain for a percentage of nfs data, with the
 // tolerance added before truncation.
 int nbfs2invof(float pcfs2inv, int nfs, float tol);

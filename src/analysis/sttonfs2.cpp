@@ -172,12 +172,7 @@ void rakerangebox() {
   const int k = fsinvblk.iftm2inv;
   warninghead(id_sttonfs);
   wito({"inversion parameters:"});
-  wito({"iftm2inva   =", fint(k, 4)});
-  wito({"ftm type    =", fsinvblk.namftm2inv(k)});
-  wito({"with fault data:"});
-  wito({"Rake range  =", sys::fL(fsblk1.lfserak, 1)});
-  wito({"Data name   =", fsblk2.typfsnam(fsblk1.itypfs)});
-  wito({"Data ID     =", fint(fsblk1.idtypfs(fsblk1.itypfs), 4)});
+  rakerangestatus(k);
   wito({"==>INCORRECT DATA TYPE"});
   wito({"==>USING STANDARD RAKE ERROR INSTEAD"});
   warningtail00();
