@@ -1,6 +1,6 @@
 // Entry points of the modules the main program calls that are not built yet.
-// Each does nothing in its default-loading modes (4, 5, and the triangular
-// frame's 8, 9) and otherwise prints one line saying it is not available yet.
+// Each does nothing in its default-loading modes (4, 5) and otherwise
+// prints one line saying it is not available yet.
 // Each module, once built, replaces its lines here.
 #pragma once
 #include <string_view>
@@ -9,20 +9,16 @@
 
 namespace qel {
 
-// Standard axes and histograms, Mohr diagram and beach-ball pages.
-void sqelaxis(int intera);
-void sqelhst(int intera);
+// Mohr diagram and beach-ball pages.
 void srepmohr(textref xlaba, textref ylaba, textref labela, int& npsa, int& imoa, int intera);
 void fpsbchbll(float* azd1, float* dipd1, float* rakd1, float* azd2, float* dipd2, float* rakd2,
                ftext<35>* label0, int mdata, int ndata, int isubplt1, int itypea, int intera);
 
 // Fault-slip and stress-tensor modules. At start-up the stress-tensor
 // display loads the regime diagram's annotation settings.
-void sfs(int intera);
 void fsread0(int intera);
 void fswrite0(int intera);
 void fsdisplay(int intera);
-void sstt(int intera);
 void sttread0(int intera);
 void sttwrite0(int intera);
 void sttdisplay(int intera);
@@ -36,10 +32,5 @@ void stt2cps(int intera);
 void fs2steff(int intera);
 void fsxsttmap(int intera);
 void sprojll2(int& iproja, int intera);
-void sfrohproj(int& iproja, int intera);
-// The triangular frame's own default-loading modes, with and without menu.
-constexpr int sfrohrep_defaults_menu = 8;
-constexpr int sfrohrep_defaults = 9;
-void sfrohrep(int intera);
 
 }  // namespace qel

@@ -5,6 +5,7 @@
 #include "analysis/fsxstt.h"
 #include "analysis/sfsinv4.h"
 #include "fault/fsrangene.h"
+#include "fault/sfs.h"
 #include "fault/fsstatus.h"
 #include "fault/fstype.h"
 #include "fault/stratrotate.h"
@@ -16,15 +17,19 @@
 #include "general/mode.h"
 #include "general/prompts.h"
 #include "general/runinfo.h"
-#include "histo/hststartup.h"
 #include "histo/shstall.h"
 #include "main/pending.h"
 #include "math/angles.h"
 #include "plot/axes/axismodel.h"
 #include "plot/plotctl.h"
 #include "plot/plotparam.h"
+#include "projection/stereo/sqelaxis.h"
+#include "projection/stereo/sqelhst.h"
 #include "projection/stereo/sqelplot.h"
 #include "projection/stereo/sspro.h"
+#include "projection/triangle/frohproj.h"
+#include "projection/triangle/frohrep.h"
+#include "stress/sstt.h"
 #include "stress/stt2shv.h"
 #include "stress/sttstatus.h"
 #include "stress/stttype.h"
@@ -78,13 +83,7 @@ void startup() {
   sfsxstt(m);
   srepmohr(st.mohrx, st.mohry, st.mohrtitle, st.mohrnps, st.mohrtype, m);
   sqelplot(m);
-  // Until the standard axes and histograms are built, their owners load
-  // what those would set up first: the generic definition of the 15 axes,
-  // the histogram store with its ten slots in use (so that codes 12 and 14
-  // reach them).
-  snaxis(m);
   sqelaxis(m);
-  hststartup(m);
   sqelhst(m);
   sspro(st.iproj, m);
   sprojll2(st.iproj, m);

@@ -28,7 +28,43 @@ constexpr std::string_view exitline = "UPDATE & EXIT ........99";
 
 std::string value(float v) { return freal(v, 8, 3); }
 
-// A menu whose lines show at every output level, run until 99.
+// One value of llpparam, in degrees on the console.
+struct valuedialog {
+  angledialog a;
+  float llpparamblk::*member;
+};
+
+const valuedialog dlong1{{{"slong1     ", "    ", "          "}, "INITIALIZING CENTRAL LONGITUDE ",
+                         "central longitude =", "CENTRAL LONGITUDE SET UP", "central longitude .....1",
+                         "central longitude in degrees", 0.0f}, &llpparamblk::longp1};
+const valuedialog dlong2{{{"slong2     ", "    ", "          "}, "INITIALIZING CENTRAL LONGITUDE ",
+                         "central longitude =", "CENTRAL LONGITUDE SET UP", "central longitude .....1",
+                         "central longitude in degrees", 0.0f}, &llpparamblk::longp2};
+const valuedialog dlat1{{{"slat1      ", "    ", "          "}, "INITIALIZING FIRST LATITUDE ",
+                        "first latitude =", "FIRST LATITUDE SET UP", "first latitude ........1",
+                        "first latitude in degrees", 30.0f}, &llpparamblk::latp1};
+const valuedialog dlat2{{{"slat2      ", "    ", "          "}, "INITIALIZING SECOND LATITUDE ",
+                        "second latitude =", "SECOND LATITUDE SET UP", "second latitude ........1",
+                        "second latitude in degrees", 60.0f}, &llpparamblk::latp2};
+const valuedialog dangle1{{{"sangle1    ", "    ", "          "}, "INITIALIZING CENTRAL ANGLE ",
+                          "central angle =", "CENTRAL ANGLE SET UP", "central angle .........1",
+                          "central angle in degrees", 180.0f}, &llpparamblk::angle1};
+
+void valuedlg(const valuedialog& d, float& v, int intera) { angledlg(d.a, v, llpparam.*d.member, intera); }
+
+const pointdialog dorigin{id_sllorig, "MAP PROJECTION ORIGIN SET UP", "INITIALIZING ORIGIN TO", "longitude =",
+                          "latitude  =", 0.0f, 45.0f};
+const pointdialog doblique{id_soblique, "INITIALIZING CENTRAL LOCATION ", "FOR OBLIQUE PROJECTIONS ",
+                           "central longitude =", "central latitude  =", 0.0f, 45.0f};
+
+// The origin projected with the offsets at 0.
+void projectorigin(float long0d, float lat0d, float& x, float& y) {
+  const float lon = rad(long0d), lat = rad(lat0d);
+  projlln(&x, &y, &lon, &lat, 1);
+}
+
+}  // namespace
+
 void fullmenu(const procid& id, const std::function<void()>& body, const std::function<void(int)>& act) {
   for (;;) {
     submenuhead(id);
@@ -42,32 +78,7 @@ void fullmenu(const procid& id, const std::function<void()>& body, const std::fu
   }
 }
 
-// One value of llpparam, in degrees on the console.
-struct valuedialog {
-  procid id;
-  std::string_view initline, valueline, title, item, prompt;
-  float llpparamblk::*member;
-  float def;
-};
-
-const valuedialog dlong1{{"slong1     ", "    ", "          "}, "INITIALIZING CENTRAL LONGITUDE ",
-                         "central longitude =", "CENTRAL LONGITUDE SET UP", "central longitude .....1",
-                         "central longitude in degrees", &llpparamblk::longp1, 0.0f};
-const valuedialog dlong2{{"slong2     ", "    ", "          "}, "INITIALIZING CENTRAL LONGITUDE ",
-                         "central longitude =", "CENTRAL LONGITUDE SET UP", "central longitude .....1",
-                         "central longitude in degrees", &llpparamblk::longp2, 0.0f};
-const valuedialog dlat1{{"slat1      ", "    ", "          "}, "INITIALIZING FIRST LATITUDE ",
-                        "first latitude =", "FIRST LATITUDE SET UP", "first latitude ........1",
-                        "first latitude in degrees", &llpparamblk::latp1, 30.0f};
-const valuedialog dlat2{{"slat2      ", "    ", "          "}, "INITIALIZING SECOND LATITUDE ",
-                        "second latitude =", "SECOND LATITUDE SET UP", "second latitude ........1",
-                        "second latitude in degrees", &llpparamblk::latp2, 60.0f};
-const valuedialog dangle1{{"sangle1    ", "    ", "          "}, "INITIALIZING CENTRAL ANGLE ",
-                          "central angle =", "CENTRAL ANGLE SET UP", "central angle .........1",
-                          "central angle in degrees", &llpparamblk::angle1, 180.0f};
-
-void valuedlg(const valuedialog& d, float& v, int intera) {
-  float& stored = llpparam.*d.member;
+void angledlg(const angledialog& d, float& v, float& stored, int intera) {
   if (takesstored(intera)) {
     v = deg(stored);
   } else if (loadsdefaults(intera)) {
@@ -88,40 +99,20 @@ void valuedlg(const valuedialog& d, float& v, int intera) {
   stored = rad(v);
 }
 
-// The two dialogs of a point (longitude, latitude in degrees): the load
-// step, from the stored radians or the default (0, 45) announced by a
-// banner of two lines and the two values.
-struct pointdialog {
-  procid id;
-  std::string_view init1, init2, lonline, latline;
-};
-const pointdialog dorigin{id_sllorig, "MAP PROJECTION ORIGIN SET UP", "INITIALIZING ORIGIN TO", "longitude =",
-                          "latitude  ="};
-const pointdialog doblique{id_soblique, "INITIALIZING CENTRAL LOCATION ", "FOR OBLIQUE PROJECTIONS ",
-                           "central longitude =", "central latitude  ="};
-
 void loadpoint(const pointdialog& d, float& lond, float& latd, float lonr, float latr, int intera) {
   if (takesstored(intera)) {
     lond = deg(lonr);
     latd = deg(latr);
   } else if (loadsdefaults(intera)) {
-    lond = 0.0f;
-    latd = 45.0f;
+    lond = d.deflon;
+    latd = d.deflat;
     submenuhead(d.id);
     wito({d.init1});
-    wito({d.init2});
+    if (!d.init2.empty()) wito({d.init2});
     wito({d.lonline, value(lond)});
     wito({d.latline, value(latd)});
   }
 }
-
-// The origin projected with the offsets at 0.
-void projectorigin(float long0d, float lat0d, float& x, float& y) {
-  const float lon = rad(long0d), lat = rad(lat0d);
-  projlln(&x, &y, &lon, &lat, 1);
-}
-
-}  // namespace
 
 void slong1(float& longad, int intera) { valuedlg(dlong1, longad, intera); }
 void slong2(float& longad, int intera) { valuedlg(dlong2, longad, intera); }

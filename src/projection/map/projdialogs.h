@@ -6,8 +6,37 @@
 // modes run its menu) and leaves the value in force in its arguments.
 // No angle is range-tested.
 #pragma once
+#include <functional>
+#include <string_view>
+
+#include "general/console.h"
 
 namespace qel {
+
+// A parameter menu shown at every output level: the head of id, body's
+// lines, a rule, "UPDATE & EXIT ........99" and the tail; every answer but
+// 99 goes to act, 99 leaves.
+void fullmenu(const procid& id, const std::function<void()>& body, const std::function<void(int)>& act);
+
+// A dialog of one angle: its banner, start-up lines, menu title and item,
+// prompt and default (degrees).
+struct angledialog {
+  procid id;
+  std::string_view initline, valueline, title, item, prompt;
+  float def;
+};
+// The angle v (degrees) under the mode rule, left in stored (radians).
+void angledlg(const angledialog& d, float& v, float& stored, int intera);
+// A dialog of a direction: its banner, one or two start-up lines (an empty
+// second one is not printed), the two value lines, the default (degrees).
+struct pointdialog {
+  procid id;
+  std::string_view init1, init2, lonline, latline;
+  float deflon, deflat;
+};
+// Its load step: the stored radians (modes 2, 3) or the default, announced
+// (4, 5); other modes keep the values passed.
+void loadpoint(const pointdialog& d, float& lond, float& latd, float lonr, float latr, int intera);
 
 // The centre of the oblique aspects, radians, kept between calls of soblique.
 struct obliquesave {
