@@ -53,16 +53,37 @@ HWY_INLINE V acosv(D d, V x) {
   return hn::IfThenElse(small, rsmall, rbig);
 }
 
+// Stores the first n - i lanes of v at dst + i (all of them when a whole
+// vector is left).
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE void storepart(D d, V v, float* dst, int i, int n) {
+  const int nl = static_cast<int>(hn::Lanes(d));
+  if (i + nl <= n) {
+    hn::StoreU(v, d, dst + i);
+    return;
+  }
+  alignas(64) float tail[64];
+  hn::Store(v, d, tail);
+  for (int l = 0; i + l < n; ++l) dst[i + l] = tail[l];
+}
+
+// Two passes over the data, so that the long chain of the arc cosine is
+// not held up behind that of the traction: the first forms the cosine c
+// (+2 where there is no shear, which then gives 0 as any c >= 1 does), the
+// in-plane component, the shear and the stress layers; the second the
+// angles, the errors and the predicted rakes. The buffers hold one plane.
+constexpr int mbuf = 1100 + 64;
+alignas(64) float cbuf[mbuf], t2buf[mbuf], taubuf[mbuf];
+
 int MisfitLanes(const misfitlanesin& in, const misfitlanesout& out, int* flagged) {
   const hn::ScalableTag<float> d;
   using V = hn::Vec<decltype(d)>;
   const int nl = static_cast<int>(hn::Lanes(d));
-  const V zero = hn::Zero(d), one = hn::Set(d, 1.0f);
+  const V zero = hn::Zero(d), one = hn::Set(d, 1.0f), two = hn::Set(d, 2.0f);
   const V q = hn::Set(d, in.q), degorad = hn::Set(d, in.degorad), radodeg = hn::Set(d, in.radodeg);
   V rt[6];
   for (int k = 0; k < 6; ++k) rt[k] = hn::Set(d, in.rt[k]);
   const V slack = hn::Set(d, cosslack), opposite = hn::Set(d, drakeopposite), ninety = hn::Set(d, 90.0f);
-  alignas(64) float tail[6][64];   // one vector of each layer, for the last data
   int nflag = 0;
   for (int i = 0; i < in.n; i += nl) {
     V e[9];
@@ -86,33 +107,19 @@ int MisfitLanes(const misfitlanesin& in, const misfitlanesout& out, int* flagged
     const V tau = hn::Sqrt(hn::Add(hn::Mul(t1, t1), hn::Mul(t2, t2)));
     const auto tau0 = hn::Eq(tau, zero);
     const V c = hn::Div(t1, tau);
-    const V ac = hn::Abs(c);
-    // |c| >= 1 (or not a number): 0 when c > 0, else 180; no shear: 0.
-    const V clamped = hn::IfThenZeroElse(hn::Gt(c, zero), opposite);
-    V drake = hn::IfThenElse(hn::Lt(ac, one), hn::Mul(acosv(d, c), degorad), clamped);
-    drake = hn::IfThenZeroElse(tau0, drake);
-    if (HWY_UNLIKELY(!hn::AllFalse(d, hn::Gt(ac, slack)))) {
-      const auto beyond = hn::AndNot(tau0, hn::Gt(ac, slack));
+    hn::Store(hn::IfThenElse(tau0, two, c), d, cbuf + i);
+    if (HWY_UNLIKELY(!hn::AllFalse(d, hn::Gt(hn::Abs(c), slack)))) {
+      const auto beyond = hn::AndNot(tau0, hn::Gt(hn::Abs(c), slack));
       for (int l = 0; l < nl && i + l < in.n; ++l)
         if (hn::ExtractLane(hn::VecFromMask(d, beyond), l) != 0.0f) flagged[nflag++] = i + l;
     }
-    V outv[6];
-    int nout = 1;
-    outv[0] = drake;
-    if (out.err) {
-      outv[5] = in.errkind == 2 ? hn::IfThenElse(hn::Lt(drake, ninety), zero, opposite) : drake;
-    }
     if (in.icalc >= 2) {
-      outv[1] = tau;
-      outv[2] = hn::Add(hn::Mul(m13, m13), hn::Mul(qm23, m23));
-      nout = 3;
+      storepart(d, tau, out.tau, i, in.n);
+      storepart(d, hn::Add(hn::Mul(m13, m13), hn::Mul(qm23, m23)), out.sig, i, in.n);
     }
     if (in.icalc >= 3) {
-      const V dr = hn::Mul(drake, radodeg);
-      const V rake = hn::LoadU(d, in.rake + i);
-      const V pr = hn::IfThenElse(hn::Ge(t2, zero), hn::Sub(rake, dr), hn::Add(rake, dr));
-      outv[3] = hn::IfThenZeroElse(tau0, pr);
-      nout = 4;
+      hn::Store(t2, d, t2buf + i);
+      hn::Store(tau, d, taubuf + i);
     }
     if (in.icalc >= 4) {
       const V a = hn::Mul(m12, m13), b = hn::Mul(m22, m23);
@@ -121,19 +128,24 @@ int MisfitLanes(const misfitlanesin& in, const misfitlanesout& out, int* flagged
       V r0m = hn::IfThenElse(hn::Gt(r, one), hn::Set(d, r0above), hn::IfThenElse(hn::Lt(r, zero), below, r));
       r0m = hn::IfThenElse(hn::Eq(b, zero), below, r0m);
       const V along = hn::Add(hn::Mul(m11, m13), hn::Mul(hn::Mul(hn::Sub(one, r0m), m21), m23));
-      outv[4] = hn::IfThenElse(hn::Lt(along, zero), hn::Set(d, r0against), r0m);
-      nout = 5;
+      storepart(d, hn::IfThenElse(hn::Lt(along, zero), hn::Set(d, r0against), r0m), out.r0m, i, in.n);
     }
-    float* const dst[6] = {out.drake, out.tau, out.sig, out.prake, out.r0m, out.err};
-    if (i + nl <= in.n) {
-      for (int k = 0; k < nout; ++k) hn::StoreU(outv[k], d, dst[k] + i);
-      if (out.err) hn::StoreU(outv[5], d, out.err + i);
-    } else {
-      for (int k = 0; k < 6; ++k) {
-        if (k >= nout && (k < 5 || !out.err)) continue;
-        hn::Store(outv[k], d, tail[k]);
-        for (int l = 0; i + l < in.n; ++l) dst[k][i + l] = tail[k][l];
-      }
+  }
+  for (int i = 0; i < in.n; i += nl) {
+    const V c = hn::Load(d, cbuf + i);
+    // |c| >= 1 (or not a number): 0 when c > 0, else 180.
+    const V clamped = hn::IfThenZeroElse(hn::Gt(c, zero), opposite);
+    const V drake = hn::IfThenElse(hn::Lt(hn::Abs(c), one), hn::Mul(acosv(d, c), degorad), clamped);
+    storepart(d, drake, out.drake, i, in.n);
+    if (out.err) {
+      storepart(d, in.errkind == 2 ? hn::IfThenElse(hn::Lt(drake, ninety), zero, opposite) : drake, out.err, i,
+                in.n);
+    }
+    if (in.icalc >= 3) {
+      const V dr = hn::Mul(drake, radodeg);
+      const V rake = hn::LoadU(d, in.rake + i);
+      const V pr = hn::IfThenElse(hn::Ge(hn::Load(d, t2buf + i), zero), hn::Sub(rake, dr), hn::Add(rake, dr));
+      storepart(d, hn::IfThenZeroElse(hn::Eq(hn::Load(d, taubuf + i), zero), pr), out.prake, i, in.n);
     }
   }
   return nflag;
