@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "math/sortrand.h"
 #include "stress/sttrand.h"
 #include "support/linecheck.h"
+#include "hwy/targets.h"
 
 using namespace qel;
 using qeltest::console;
@@ -427,10 +430,8 @@ TEST(misfitkernel, RationalArcCosine) {
   EXPECT_LE(worst, 5e-7f);
 }
 
-// The vector form against the reference on random data and tensors: every
-// layer and global error, with the sort of a percentage and without.
-TEST(misfitkernel, VectorFormMatchesReference) {
-  const int nfs = 203, nt = 37;
+// Random data of two planes and random tensors.
+void randomsets(int nfs, int nt) {
   qeltest::misfitstart(300, nfs, nt);
   randcom.state = randstart;
   for (int i = 1; i <= nfs; ++i)
@@ -445,6 +446,13 @@ TEST(misfitkernel, VectorFormMatchesReference) {
   auto col = [&](int iv) { return b.rstt.col(b.jsttacol(iv)); };
   sttrand3(col(b.ivtheta), col(b.ivphi), col(b.ivpsi), col(b.ivr0), mstt, 1, nt);
   eu2se231(b.sgstt.col(1, 1, 1), col(b.ivtheta), col(b.ivphi), col(b.ivpsi), nt, mstt);
+}
+
+// The vector form against the reference on random data and tensors: every
+// layer and global error, with the sort of a percentage and without.
+TEST(misfitkernel, VectorFormMatchesReference) {
+  const int nfs = 203, nt = 37;
+  randomsets(nfs, nt);
   struct row {
     int ifp, icalc, kind, nb;
   };
@@ -478,4 +486,29 @@ TEST(misfitkernel, VectorFormMatchesReference) {
       }
     }
   }
+}
+
+// Every instruction set the machine offers gives the same bits in every
+// layer and global error.
+TEST(misfitkernel, SameResultsForEveryVectorWidth) {
+  const int nfs = 101, nt = 11;
+  randomsets(nfs, nt);
+  settings(3, 1, 1, 60);
+  std::vector<float> first;
+  for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+    SCOPED_TRACE(hwy::TargetName(target));
+    hwy::SetSupportedTargetsForTest(target);
+    EXPECT_STREQ(misfittarget(), hwy::TargetName(target));
+    fillcube(nfs, nt);
+    runon(paths[0], 1, nt, 4);
+    std::vector<float> got;
+    for (int j = 1; j <= nt; ++j) {
+      got.push_back(ftm(j));
+      for (int k = 1; k <= mlayfsxstt; ++k)
+        for (int i = 1; i <= nfs; ++i) got.push_back(cube(i, j, k));
+    }
+    if (first.empty()) first = got;
+    EXPECT_EQ(std::memcmp(got.data(), first.data(), got.size() * sizeof(float)), 0);
+  }
+  hwy::SetSupportedTargetsForTest(0);
 }
