@@ -15,6 +15,9 @@ if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux
   apt-get update -qq </dev/null
   apt-get install -y -qq clang libclang-rt-dev </dev/null >/dev/null
 fi
+if ! dpkg -s libhwy-dev >/dev/null 2>&1; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq libhwy-dev </dev/null >/dev/null
+fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DQEL_LIBFUZZER=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)"

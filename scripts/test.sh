@@ -10,6 +10,7 @@ command -v g++ >/dev/null || need+=(g++)
 command -v gs >/dev/null || need+=(ghostscript)
 [ -f /usr/lib/x86_64-linux-gnu/cmake/GTest/GTestConfig.cmake ] || [ -d /usr/src/googletest ] || need+=(libgtest-dev libgmock-dev)
 dpkg -s libgmock-dev >/dev/null 2>&1 || need+=(libgmock-dev)
+dpkg -s libhwy-dev >/dev/null 2>&1 || need+=(libhwy-dev)
 if [ ${#need[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq </dev/null

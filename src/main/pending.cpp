@@ -36,8 +36,6 @@ void sttdisplay(int intera) {
   notyet("sttdisplay", intera);
 }
 
-void sfsxstt(int intera) { notyet("sfsxstt", intera); }
-void sfsinv4(float&, int&, int&, int&, int, int intera) { notyet("sfsinv4", intera); }
 void sttransearch(int intera) { notyet("sttransearch", intera); }
 void sttoptim(int intera) { notyet("sttoptim", intera); }
 void fsxsttanalyse(int intera) { notyet("fsxsttanalyse", intera); }

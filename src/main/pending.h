@@ -22,8 +22,6 @@ void sttwrite0(int intera);
 void sttdisplay(int intera);
 
 // Inversion, analysis, converters, maps.
-void sfsxstt(int intera);
-void sfsinv4(float& pcfs2inva, int& iftmg2inva, int& ifp2inva, int& iftm2inva, int iouta, int intera);
 void sttransearch(int intera);
 void sttoptim(int intera);
 void fsxsttanalyse(int intera);

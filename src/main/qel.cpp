@@ -2,6 +2,8 @@
 // code to the module that serves it, and the end of the run.
 #include <string>
 
+#include "analysis/fsxstt.h"
+#include "analysis/sfsinv4.h"
 #include "fault/fsrangene.h"
 #include "fault/fsread.h"
 #include "fault/fsstatus.h"

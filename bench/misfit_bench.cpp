@@ -1,0 +1,182 @@
+// Benchmark of the misfit kernel: rates every tensor of a list against every
+// fault-slip datum of a type-100 column file, PASSES times with the kernel
+// (vectors) and PASSES times one plane at a time with the library arc
+// cosine, and prints both rates (of the fastest pass of each) and their
+// largest differences. Default
+// settings, calculation level 1, one thread.
+//
+//   misfit_bench FAULTS TENSORS [PASSES [OUT]]
+//
+// FAULTS: title line, quoted column names, then strike dip rake (degrees).
+// TENSORS: one "theta phi psi r0" a line (degrees), lines starting with #
+// skipped. OUT: "row global_error" of every tensor from the kernel.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "analysis/fsxstt.h"
+#include "analysis/misfitplane.h"
+#include "analysis/sfsinv4.h"
+#include "analysis/sttonfs2.h"
+#include "fault/egfs.h"
+#include "fault/fstype.h"
+#include "general/colfile.h"
+#include "general/console.h"
+#include "math/angles.h"
+#include "math/euler.h"
+#include "stress/sg2ap2.h"
+#include "stress/stttype.h"
+#include "system/freeread.h"
+#include "system/units.h"
+
+using namespace qel;
+
+namespace {
+
+constexpr int quietunit = 98;   // the program's messages go here while the sets load
+constexpr int dataunit = 12;
+
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "misfit_bench: %s\n", what.c_str());
+  std::exit(2);
+}
+
+void loadfaults(const char* file) {
+  int id = 0;
+  fstype(id, 5);
+  id = 100;
+  fstype(id, 1);
+  auto& b = fsblk1;
+  int ierr = 0, idisp = 0, iskip = 2, ititle = 1, iheader = 2, nvar = 3, nline = 0, nrcol = 0;
+  int jcol[mcolvar], jfcol[mcolvar];
+  ftext<11> namvar[mcolvar];
+  for (int v = 1; v <= 3; ++v) {
+    const int iv = v == 1 ? b.ivazi(1) : v == 2 ? b.ivdip(1) : b.ivrak(1);
+    jcol[v - 1] = b.jfsacol(iv);
+    jfcol[v - 1] = v;
+    namvar[v - 1] = fsblk2.varfsnam(iv).view();
+  }
+  ftext<80> fnam(file);
+  readreal6(ierr, fsblk2.titlefs, fnam, "fault slip data", dataunit, idisp, iskip, ititle, iheader, jcol, jfcol,
+            tarr(namvar), nvar, mcolvar, b.rfs.col(1), tarr(fsblk2.rfscolnam.ptr()), nline, nrcol, mfs,
+            mcolrfs, 0, 1);
+  if (ierr != 0 || nline < 1) fail(std::string("no fault-slip data read from ") + file);
+  b.nfs = nline;
+  for (int v = 0; v < 3; ++v) deg2rad(b.rfs.col(jcol[v]), b.rfs.col(jcol[v]), nline);
+  sdr2egfs(1, 1, nline);
+}
+
+void loadtensors(const char* file) {
+  int id = 0;
+  stttype(id, 5);
+  id = 200;
+  stttype(id, 1);
+  auto& b = sttblk1;
+  if (!sys::uopen(dataunit, file, "old")) fail(std::string("cannot open ") + file);
+  int n = 0;
+  std::string line;
+  while (sys::ureadline(dataunit, line) == sys::rdst::ok) {
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    if (n == mstt) fail("more than 1100 tensors");
+    float th = 0, ph = 0, ps = 0, r0 = 0;
+    if (sys::freeread(line, {th, ph, ps, r0}) != sys::rdst::ok) fail("unreadable tensor line: " + line);
+    ++n;
+    b.rstt(n, b.jsttacol(b.ivtheta)) = rad(th);
+    b.rstt(n, b.jsttacol(b.ivphi)) = rad(ph);
+    b.rstt(n, b.jsttacol(b.ivpsi)) = rad(ps);
+    b.rstt(n, b.jsttacol(b.ivr0)) = r0;
+  }
+  sys::uclose(dataunit);
+  if (n == 0) fail(std::string("no tensor in ") + file);
+  b.nstt = n;
+  auto col = [&](int iv) { return b.rstt.col(b.jsttacol(iv)); };
+  eu2se231(b.sgstt.col(1, 1, 1), col(b.ivtheta), col(b.ivphi), col(b.ivpsi), n, mstt);
+  sg2ap2(1, n);
+}
+
+struct snapshot {
+  std::vector<float> drake, ftm;
+};
+
+snapshot take(int nfs, int nt) {
+  snapshot s;
+  const auto& c = fsxsttblk;
+  for (int j = 1; j <= nt; ++j) {
+    const float* d = fsxsttblk.rfsxstt.col(j, c.kdrake(1), 1);
+    s.drake.insert(s.drake.end(), d, d + nfs);
+    s.ftm.push_back(sttblk1.rstt(j, sttblk1.jsttacol(sttblk1.ivftm)));
+  }
+  return s;
+}
+
+// Seconds of the fastest of the passes of the call over tensors 1..nt (the
+// one least disturbed by other work on the machine), after one pass to warm
+// up.
+double timed(void (*call)(int, int, int), int nt, int passes) {
+  call(1, nt, 1);
+  double best = 1e30;
+  for (int k = 0; k < passes; ++k) {
+    const auto t0 = std::chrono::steady_clock::now();
+    call(1, nt, 1);
+    const std::chrono::duration<double> dt = std::chrono::steady_clock::now() - t0;
+    best = std::min(best, dt.count());
+  }
+  return best;
+}
+
+float largestdiff(const std::vector<float>& a, const std::vector<float>& b) {
+  float d = 0;
+  for (std::size_t k = 0; k < a.size(); ++k) d = std::max(d, std::fabs(a[k] - b[k]));
+  return d;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc > 5) {
+    std::fprintf(stderr, "usage: misfit_bench FAULTS TENSORS [PASSES [OUT]]\n");
+    return 2;
+  }
+  const int passes = argc >= 4 ? std::atoi(argv[3]) : 20;
+  if (passes < 1) fail("PASSES must be at least 1");
+
+  sys::uopen(quietunit, "/dev/null", "unknown");
+  iocom.iti = iocom.itier = keyboard_unit;
+  iocom.ito = iocom.itoer = quietunit;
+  iocom.lcrerr = false;   // a box (the array limit reached) does not wait
+  iocom.lwito(1) = iocom.lwito(2) = true;
+  trigoset();
+  sfsxstt(5);
+  loadfaults(argv[1]);
+  loadtensors(argv[2]);
+  float pc = 0;
+  int iftmg = 0, ifp = 0, iftm = 0;
+  sfsinv4(pc, iftmg, ifp, iftm, quietunit, 5);
+  sfsinv4(pc, iftmg, ifp, iftm, quietunit, 3);
+  const int nfs = fsblk1.nfs, nt = sttblk1.nstt;
+
+  const double tplain = timed(sttonfs2plain, nt, passes);
+  const snapshot plain = take(nfs, nt);
+  const double tkernel = timed(sttonfs2, nt, passes);
+  const snapshot kernel = take(nfs, nt);
+
+  const double planes = static_cast<double>(nfs) * nt;   // level 1, first plane
+  std::printf("vectors: %s, %d floats\n", misfittarget(), misfitlanewidth());
+  std::printf("kernel: %.1f M plane-evaluations/s\n", planes / tkernel / 1e6);
+  std::printf("plain: %.1f M plane-evaluations/s\n", planes / tplain / 1e6);
+  std::printf("speed-up: %.2f\n", tplain / tkernel);
+  std::printf("largest drake difference (deg): %g\n", largestdiff(kernel.drake, plain.drake));
+  std::printf("largest global error difference (deg): %g\n", largestdiff(kernel.ftm, plain.ftm));
+  if (argc == 5) {
+    std::FILE* f = std::fopen(argv[4], "w");
+    if (!f) fail(std::string("cannot write ") + argv[4]);
+    for (int j = 1; j <= nt; ++j) std::fprintf(f, "%d %.6f\n", j, kernel.ftm[j - 1]);
+    std::fclose(f);
+  }
+  return 0;
+}
