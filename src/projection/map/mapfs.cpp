@@ -79,12 +79,7 @@ void smapfs(float& sizeloca, int& iloca, int& istrika, int& idprka, int& islipa,
 
 void dmapfs(const float* usx, const float* usy, const float* strike, const float* /*dip*/, const float* rake,
             int nd) {
-  const symbkept kept = keepsymbol();
-  float size = mapfspar.sizeloc1;
-  int type = mapfspar.iloc1;
-  ssymbolsize(size, mode_caller);
-  ssymboltype(type, mode_caller);
-  if (mapfspar.iloc1 != 0) ussymbol(usx, usy, nd);
+  const symbkept kept = marklocations(usx, usy, nd, mapfspar.sizeloc1, mapfspar.iloc1);
 
   const float sizestrk = strikelength * mapfspar.sizeloc1 * uspercm();
   const float sizedip = diplength * sizestrk;

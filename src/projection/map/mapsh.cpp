@@ -97,12 +97,7 @@ void smapsh2(float& sizmaxa, float& sizmina, int& iepica, int& isha, int inter) 
 }
 
 void dmapsh2(const float* usx, const float* usy, const float* azshmax, const int* isv, int nd) {
-  const symbkept kept = keepsymbol();
-  float size = mapshpar.sizmax1;
-  int type = mapshpar.iepic1;
-  ssymbolsize(size, mode_caller);
-  ssymboltype(type, mode_caller);
-  if (mapshpar.iepic1 != 0) ussymbol(usx, usy, nd);
+  const symbkept kept = marklocations(usx, usy, nd, mapshpar.sizmax1, mapshpar.iepic1);
 
   const float u = uspercm();
   const float size1 = symblength * u * mapshpar.sizmax1;

@@ -48,10 +48,13 @@ float uspercm() {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-symbkept keepsymbol() {
+symbkept marklocations(const float* x, const float* y, int n, float size, int type) {
   symbkept k{};
   ssymbolsize(k.size, mode_stored);
   ssymboltype(k.type, mode_stored);
+  ssymbolsize(size, mode_caller);
+  ssymboltype(type, mode_caller);
+  if (type != 0) ussymbol(x, y, n);
   return k;
 }
 

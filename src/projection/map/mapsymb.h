@@ -19,7 +19,9 @@ struct symbkept {
   float size;
   int type;
 };
-symbkept keepsymbol();
+// Keeps the symbol in force, makes symbol type of size (cm) current and,
+// unless type is 0, draws it at the n points.
+symbkept marklocations(const float* x, const float* y, int n, float size, int type);
 void restoresymbol(const symbkept& k);
 
 // One setting of a map-symbol set-up: a real (r) or an integer (i) of the
