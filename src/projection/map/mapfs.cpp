@@ -68,8 +68,10 @@ void smapfs(float& sizeloca, int& iloca, int& istrika, int& idprka, int& islipa,
       {&sizeloca, nullptr, "Location symbol size ......10", 10, "location symbol size", {}, true, 0.0f,
        100.0f, "size location symbol =", fsdefaults.sizeloc1},
       {nullptr, &iloca, "Location type .............20", 20, "location type", help20, false, 0, 0, "", 0},
-      {nullptr, &istrika, "Strike type ...............30", 30, "strike type", help30, true, 0, 1, "istrika =", 0},
-      {nullptr, &idprka, "Dip-Rake type .............40", 40, "dip-rake type", help40, true, 0, 2, "idprka =", 0},
+      {nullptr, &istrika, "Strike type ...............30", 30, "strike type", help30, true, 0, 1,
+       "istrika =", 0},
+      {nullptr, &idprka, "Dip-Rake type .............40", 40, "dip-rake type", help40, true, 0, 2,
+       "idprka =", 0},
       {nullptr, &islipa, "Slip type .................50", 50, "slip type", help50, true, 0, 1, "islipa =", 0},
   };
   if (!takesstored(inter) && !loadsdefaults(inter)) checksymbsettings(id_smapfs, table);

@@ -224,8 +224,10 @@ TEST_F(mapfs_t, MenuAcceptsZeroSizeAndAnySymbol) {
                                      " Fixed  tail ................1", " Fixed  tail normal/reverse .2"}));
   EXPECT_TRUE(qeltest::inorder(out, {" Slip type:", " No plot ....................0",
                                      " Slip vector ................1"}));
-  EXPECT_TRUE(qeltest::inorder(out, {" Location symbol size ......10      0.000", " Location type .............20   -123",
-                                     " Strike type ...............30      1", " Dip-Rake type .............40      2"}));
+  EXPECT_TRUE(qeltest::inorder(out, {" Location symbol size ......10      0.000",
+                                     " Location type .............20   -123",
+                                     " Strike type ...............30      1",
+                                     " Dip-Rake type .............40      2"}));
   EXPECT_EQ(qeltest::countof(out, " FAULT MAP PARAMETERS :"), 7);   // six answers, then 99
 }
 

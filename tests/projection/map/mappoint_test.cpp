@@ -27,6 +27,11 @@ using qeltest::path;
 
 namespace {
 
+const std::string rule = " ======================";
+
+// A file name of more than 40 characters, opened by its whole name.
+const std::string longname = "points_of_a_file_whose_name_runs_past_forty_characters.txt";
+
 // The answers that read a file through the column reader: its name, the
 // header and correspondence menus left as they are, READ AND EXIT.
 std::string readfile(const std::string& name) { return "200\n" + name + "\n99\n99\n\n"; }
@@ -44,7 +49,9 @@ class mappoint_t : public qeltest::symbfixture {
     plt2blk.ilinecolor = plt2blk.ifillcolor = 1;
     oldcwd = std::filesystem::current_path();
     std::filesystem::current_path(tmp.path());
-    qeltest::writefile("points2.txt", qeltest::readfile(std::string(QEL_TEST_DATA) + "/map/points2.txt"));
+    const std::string two = qeltest::readfile(std::string(QEL_TEST_DATA) + "/map/points2.txt");
+    qeltest::writefile("points2.txt", two);
+    qeltest::writefile(longname, two);
     console quiet;
     bool l = false;
     mappoint(l, mode_defaults);
@@ -74,7 +81,6 @@ class mappoint_t : public qeltest::symbfixture {
   }
 };
 
-const std::string rule = " ======================";
 
 TEST_F(mappoint_t, DefaultsWithoutMenuAndMenuInEveryOtherMode) {
   for (int mode : {4, 5}) {
@@ -145,12 +151,11 @@ TEST_F(mappoint_t, SinglePointProjectedOrNot) {
     SCOPED_TRACE(k.what);
     reopen();
     bool l = k.lproj;
-    const std::string out = visit(l, "10\n" + std::to_string(k.x) + "\n20\n" + std::to_string(k.y) + "\n100\n");
+    const std::string out =
+        visit(l, "10\n" + std::to_string(k.x) + "\n20\n" + std::to_string(k.y) + "\n100\n");
     std::vector<std::string> want = k.head;
-    for (const std::string& s : {rule, std::string(" PLOTTING LOCATION"), rule, rule,
-                                 std::string(" Plotted coordinates:"), rule, std::string(" | nb|X-long  |Y-lat   |"),
-                                 std::string(" | nb|X-long  |Y-lat   |"), k.row, rule})
-      want.push_back(s);
+    want.insert(want.end(), {rule, " PLOTTING LOCATION", rule, rule, " Plotted coordinates:", rule,
+                             " | nb|X-long  |Y-lat   |", " | nb|X-long  |Y-lat   |", k.row, rule});
     EXPECT_TRUE(inorder(out, want)) << out;
     EXPECT_EQ(ptblock.ip, 2);
     expectsymbolsat({k.px}, {k.py});
@@ -161,12 +166,14 @@ TEST_F(mappoint_t, FileOfTwoPointsProjectedOrNot) {
   struct kase {
     const char* what;
     bool lproj;
+    std::string name;
     std::vector<float> x, y;
     std::vector<std::string> rows;
   } cases[] = {
-      {"as read", false, {25, -30}, {55, -20}, {" |  1|  25.000|  55.000|", " |  2| -30.000| -20.000|"}},
+      {"as read, a long file name", false, longname, {25, -30}, {55, -20},
+       {" |  1|  25.000|  55.000|", " |  2| -30.000| -20.000|"}},
       // PROJ: (25, 55) -> (0.436332313, 1.154234554), (-30, -20) -> (-0.523598776, -0.356378505).
-      {"projected", true, {0.436332313f, -0.523598776f}, {1.154234554f, -0.356378505f},
+      {"projected", true, "points2.txt", {0.436332313f, -0.523598776f}, {1.154234554f, -0.356378505f},
        {" |  1|   0.436|   1.154|", " |  2|  -0.524|  -0.356|"}},
   };
   qeltest::setorigin(0, 0);
@@ -174,7 +181,7 @@ TEST_F(mappoint_t, FileOfTwoPointsProjectedOrNot) {
     SCOPED_TRACE(k.what);
     reopen();
     bool l = k.lproj;
-    const std::string out = visit(l, readfile("points2.txt"));
+    const std::string out = visit(l, readfile(k.name));
     EXPECT_TRUE(inorder(out, {" INPUT FILE HAS BEEN READ", " NB OF DATA =      2", " ====> GOING TO PLOT",
                               k.lproj ? " PROJECTING LOCATIONS" : " NO PROJECTION", " PLOTTING LOCATION",
                               " Plotted coordinates:", " | nb|X-long  |Y-lat   |", " | nb|lon     |lat     |",
@@ -190,11 +197,11 @@ TEST_F(mappoint_t, FailedReadDrawsAndListsNothing) {
   bool l = false;
   // A read, a single point (one row, the file's column names), then the
   // same file offered again and left without reading.
-  const std::string out =
-      visit(l, readfile("points2.txt") + "100\n" + "200\n\n99\n99\n99\n\n");
-  EXPECT_TRUE(inorder(out, {" Enter long-lat data input file name", " or return for default value", " Default = ",
-                            " Plotted coordinates:", " | nb|lon     |lat     |", " |  2| -30.000| -20.000|",
-                            " Plotted coordinates:", " | nb|lon     |lat     |", " |  1|   0.000|   0.000|", rule,
+  const std::string out = visit(l, readfile("points2.txt") + "100\n" + "200\n\n99\n99\n99\n\n");
+  EXPECT_TRUE(inorder(out, {" Enter long-lat data input file name", " or return for default value",
+                            " Default = ", " Plotted coordinates:", " | nb|lon     |lat     |",
+                            " |  2| -30.000| -20.000|", " Plotted coordinates:", " | nb|lon     |lat     |",
+                            " |  1|   0.000|   0.000|", rule,
                             " Default = points2.txt", " EXIT WITHOUT READING .............99",
                             " ///////////////////////////////////////////", " INPUT FILE HAS NOT BEEN READ",
                             " ====> NO DATA", " ====> SKIPPING PLOT"}))

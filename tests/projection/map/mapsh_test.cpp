@@ -31,7 +31,8 @@ struct symb {
 
 symb ends(const path& p) {
   if (p.size() == 7) return {7, p[0], {(p[3].x + p[4].x) / 2, (p[3].y + p[4].y) / 2}};
-  if (p.size() == 4) return {4, {(p[0].x + p[3].x) / 2, (p[0].y + p[3].y) / 2}, {(p[1].x + p[2].x) / 2, (p[1].y + p[2].y) / 2}};
+  if (p.size() == 4)
+    return {4, {(p[0].x + p[3].x) / 2, (p[0].y + p[3].y) / 2}, {(p[1].x + p[2].x) / 2, (p[1].y + p[2].y) / 2}};
   return {static_cast<int>(p.size()), {}, {}};
 }
 
@@ -195,9 +196,10 @@ TEST_F(mapsh_t, ModesTestCopyOrLoad) {
        {0.5f, -1, 0, 3},
        1,
        {0.5f, 0.2f, 0, 0},
-       {" sizmina =     -1.000", " ==> RESET TO:", " sizmina =      0.200", " isha =      3", " ==> RESET TO:",
-        " isha =      0"}},
-      {"major size 0 to 0.4", {0, 1, 0, -3}, 1, {0.4f, 1, 0, 0}, {" sizmaxa =      0.000", " sizmaxa =      0.400"}},
+       {" sizmina =     -1.000", " ==> RESET TO:", " sizmina =      0.200", " isha =      3",
+        " ==> RESET TO:", " isha =      0"}},
+      {"major size 0 to 0.4", {0, 1, 0, -3}, 1, {0.4f, 1, 0, 0},
+       {" sizmaxa =      0.000", " sizmaxa =      0.400"}},
       {"stored values copied unchecked", {1, 1, 1, 1}, 3, {-1, -2, 3, 9}, {}},
       {"defaults", {1, 1, 1, 1}, 5, {0.4f, 0.13f, -1, 0},
        {" @ subroutine smapsh2    ", " INITIALIZING Sh MAP PARAMETERS"}},
@@ -244,12 +246,16 @@ TEST_F(mapsh_t, MenuAcceptsZeroSizes) {
       " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
   })) << out;
   EXPECT_TRUE(qeltest::inorder(out, {" ------------------------------", " epicenter type:", " 0 => no plot",
-                                     " else = symbol #", " ------------------------------", " Enter Epicenter type"}));
+                                     " else = symbol #", " ------------------------------",
+                                     " Enter Epicenter type"}));
   EXPECT_TRUE(qeltest::inorder(out, {" Sh type:", " -2 => Shmin only", " -1 => Shmin + Shmax small",
-                                     " 0  => Shmin + Shmax", " +1 => Shmax + Shmin small", " +2 => Shmax only",
-                                     " ------------------------------", " Enter Sh type", " inside  [-2,2]"}));
-  EXPECT_TRUE(qeltest::inorder(out, {" Major size ................10      0.000", " Minor size ................20      0.000",
-                                     " Epicenter type ............30      7", " Sh type ...................40     -2"}));
+                                     " 0  => Shmin + Shmax", " +1 => Shmax + Shmin small",
+                                     " +2 => Shmax only", " ------------------------------", " Enter Sh type",
+                                     " inside  [-2,2]"}));
+  EXPECT_TRUE(qeltest::inorder(out, {" Major size ................10      0.000",
+                                     " Minor size ................20      0.000",
+                                     " Epicenter type ............30      7",
+                                     " Sh type ...................40     -2"}));
   EXPECT_TRUE(qeltest::has(out, " Enter Major size"));
   EXPECT_TRUE(qeltest::has(out, " Enter Minor size"));
 }
