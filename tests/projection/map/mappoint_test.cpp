@@ -195,14 +195,17 @@ TEST_F(mappoint_t, FileOfTwoPointsProjectedOrNot) {
 
 TEST_F(mappoint_t, FailedReadDrawsAndListsNothing) {
   bool l = false;
-  // A read, a single point (one row, the file's column names), then the
-  // same file offered again and left without reading.
-  const std::string out = visit(l, readfile("points2.txt") + "100\n" + "200\n\n99\n99\n99\n\n");
+  // A read showing 3 lines of the file, a single point (one row, the file's
+  // column names), then the same file offered again, showing 4 lines again,
+  // and left without reading.
+  const std::string out =
+      visit(l, "200\npoints2.txt\n100\n3\n99\n99\n\n" "100\n" "200\n\n99\n99\n99\n\n");
   EXPECT_TRUE(inorder(out, {" Enter long-lat data input file name", " or return for default value",
-                            " Default = ", " Plotted coordinates:", " | nb|lon     |lat     |",
+                            " Default = ", " nb of lines to display in dialog.100   3", " Plotted coordinates:", " | nb|lon     |lat     |",
                             " |  2| -30.000| -20.000|", " Plotted coordinates:", " | nb|lon     |lat     |",
                             " |  1|   0.000|   0.000|", rule,
-                            " Default = points2.txt", " EXIT WITHOUT READING .............99",
+                            " Default = points2.txt",
+                            " nb of lines to display in dialog.100   4", " EXIT WITHOUT READING .............99",
                             " ///////////////////////////////////////////", " INPUT FILE HAS NOT BEEN READ",
                             " ====> NO DATA", " ====> SKIPPING PLOT"}))
       << out;
