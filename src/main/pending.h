@@ -18,7 +18,6 @@ void fpsbchbll(float* azd1, float* dipd1, float* rakd1, float* azd2, float* dipd
 // display loads the regime diagram's annotation settings.
 void fswrite0(int intera);
 void fsdisplay(int intera);
-void sttwrite0(int intera);
 void sttdisplay(int intera);
 
 // Inversion, analysis, converters, maps.

@@ -36,6 +36,7 @@
 #include "stress/stt2shv.h"
 #include "stress/sttread0.h"
 #include "stress/sttstatus.h"
+#include "stress/sttwrite0.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"
