@@ -2,6 +2,7 @@
 // code to the module that serves it, and the end of the run.
 #include <string>
 
+#include "display/fpsbchbll.h"
 #include "fault/fsrangene.h"
 #include "fault/fsread.h"
 #include "fault/fsstatus.h"
@@ -28,6 +29,7 @@
 #include "projection/stereo/sspro.h"
 #include "projection/triangle/frohproj.h"
 #include "projection/triangle/frohrep.h"
+#include "stress/srepmohr.h"
 #include "stress/sstt.h"
 #include "stress/stt2shv.h"
 #include "stress/sttread0.h"
