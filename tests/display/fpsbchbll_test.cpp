@@ -160,7 +160,7 @@ std::vector<ndkevent> readndk(const std::string& path) {
 
 // Published focal mechanisms: either nodal plane gives the published P, B
 // and T lines within a few degrees (the planes are rounded to degrees, the
-// axes come from the full moment tensor).
+// axes come from the full moment tensor; the largest difference is 1.4).
 TEST_F(AxesOfAPlane, GcmtEvents) {
   const std::string dir = std::string(QEL_SHARED_TESTDATA) + "/01_ndk/";
   if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no shared test data";
@@ -171,21 +171,17 @@ TEST_F(AxesOfAPlane, GcmtEvents) {
     ev.insert(ev.end(), e.begin(), e.end());
   }
   ASSERT_EQ(ev.size(), 877u);
-  float worst = 0;
   for (const ndkevent& e : ev) {
     for (const auto& plane : e.planes) {
       axis got[3];
       pbt(got, plane[0], plane[1], plane[2], 0);
       const axis want[3] = {e.p, e.n, e.t};
       for (int i = 0; i < 3; ++i) {
-        const float d = lineangle(got[i], want[i]);
-        worst = std::fmax(worst, d);
-        EXPECT_LE(d, 3.0f) << e.name << " plane " << plane[0] << "/" << plane[1] << "/" << plane[2]
+        EXPECT_LE(lineangle(got[i], want[i]), 3.0f) << e.name << " plane " << plane[0] << "/" << plane[1] << "/" << plane[2]
                            << " axis " << i + 1;
       }
     }
   }
-  std::printf("largest angle to a published axis: %.2f degrees\n", static_cast<double>(worst));
 }
 
 namespace {
@@ -403,4 +399,29 @@ TEST_F(BeachBalls, SymbolPairs) {
   EXPECT_EQ(dspaxbk.iaxtyp2, -7);
   close();
   EXPECT_EQ(checkps("fps_bb.ps"), "");
+}
+
+// The scaling menu edits the lower-left ball's map: left unchanged it keeps
+// the start-up map; changed, the next pages follow it.
+TEST_F(BeachBalls, Scaling) {
+  const std::string out = visit("11\n\n99\n", 1);
+  EXPECT_TRUE(inorder(out, {" ===============================", "  SCALING FOR LOWER LEFT STEREO ",
+                            " ==============================="}));
+  const float start[6] = {4, 4, 1.5f, 0, 0, 1.5f};
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(fpsbchbllblk.sc1(i), start[i - 1]);
+  visit("11\ny\n2\n3\n1\n0\n0\n1\n1000\n\n\n99\n", 6);
+  const float changed[6] = {2, 3, 1, 0, 0, 1};
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(fpsbchbllblk.sc1(i), changed[i - 1]);
+  close();
+  const std::vector<pstext> t = textsof(file("fps_bb.ps"));
+  struct {
+    const char* label;
+    float x, y;
+  } const balls[] = {{"ev1", 2, 3}, {"ev5", 2, 15}, {"ev6", 5, 3}};
+  for (const auto& b : balls) {
+    const pstext* l = find(t, b.label, 1);
+    ASSERT_TRUE(l) << b.label;
+    EXPECT_NEAR(l->x, b.x, 2e-3f) << b.label;
+    EXPECT_NEAR(l->y, b.y - 1.2f - 0.2f, 2e-3f) << b.label;
+  }
 }
