@@ -289,9 +289,7 @@ void fsadr2steff(float* azsr, float* plsr, float azpr, float dipr, float rakpr, 
   m33x33(sg0, r, sg0);
   for (int i = 1; i <= 3; ++i) {
     azsr[i - 1] = panglerad(m33(sg0, 1, i), m33(sg0, 2, i));
-    // A rounded unit component may pass 1 by an ulp: kept inside the
-    // domain of the arc sine.
-    plsr[i - 1] = std::asin(std::clamp(m33(sg0, 3, i), -1.0f, 1.0f));
+    plsr[i - 1] = std::asin(m33(sg0, 3, i));
   }
 }
 
