@@ -16,11 +16,6 @@ void notyet(std::string_view name, int intera) {
 }
 }  // namespace
 
-void srepmohr(textref, textref, textref, int&, int&, int intera) { notyet("srepmohr", intera); }
-void fpsbchbll(float*, float*, float*, float*, float*, float*, ftext<35>*, int, int, int, int, int intera) {
-  notyet("fpsbchbll", intera);
-}
-
 void fswrite0(int intera) { notyet("fswrite0", intera); }
 void fsdisplay(int intera) { notyet("fsdisplay", intera); }
 void sttdisplay(int intera) {

@@ -4,6 +4,7 @@
 
 #include "analysis/fsxstt.h"
 #include "analysis/sfsinv4.h"
+#include "display/fpsbchbll.h"
 #include "fault/fsrangene.h"
 #include "fault/fsread.h"
 #include "fault/fsstatus.h"
@@ -32,6 +33,7 @@
 #include "projection/stereo/sspro.h"
 #include "projection/triangle/frohproj.h"
 #include "projection/triangle/frohrep.h"
+#include "stress/srepmohr.h"
 #include "stress/sstt.h"
 #include "stress/stt2shv.h"
 #include "stress/sttread0.h"
