@@ -21,7 +21,6 @@ void fpsbchbll(float*, float*, float*, float*, float*, float*, ftext<35>*, int, 
   notyet("fpsbchbll", intera);
 }
 
-void fswrite0(int intera) { notyet("fswrite0", intera); }
 void fsdisplay(int intera) { notyet("fsdisplay", intera); }
 void sttread0(int intera) { notyet("sttread0", intera); }
 void sttwrite0(int intera) { notyet("sttwrite0", intera); }
