@@ -39,10 +39,11 @@ std::string quoted(std::string_view s) { return qot + std::string(s) + qot; }
 // it, so that the table reads back.
 std::string rfield(float x, int w, int d) {
   std::string s = sys::fF(x, w, d);
-  if (std::isfinite(x) && s.find_first_of("123456789") == std::string::npos) s = sys::fF(0.0f, w, d);
   if (s.front() == '*') {
     s = sys::fF(x, 64, d);
     s.erase(0, s.find_first_not_of(' '));
+  } else if (std::isfinite(x) && s.find_first_of("123456789") == std::string::npos) {
+    s = sys::fF(0.0f, w, d);
   }
   return s;
 }
