@@ -16,7 +16,6 @@ void notyet(std::string_view name, int intera) {
 }
 }  // namespace
 
-void fswrite0(int intera) { notyet("fswrite0", intera); }
 void fsdisplay(int intera) { notyet("fsdisplay", intera); }
 void sttdisplay(int intera) {
   if (intera == mode_defaults) {

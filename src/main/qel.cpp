@@ -9,6 +9,7 @@
 #include "fault/fsread.h"
 #include "fault/fsstatus.h"
 #include "fault/fstype.h"
+#include "fault/fswrite.h"
 #include "fault/sfs.h"
 #include "fault/stratrotate.h"
 #include "general/banners.h"
