@@ -14,13 +14,12 @@ namespace qel {
 void fsdisplay(int intera);
 void sttdisplay(int intera);
 
-// Inversion, analysis, converters, maps.
+// Inversion, analysis, converters.
 void sttransearch(int intera);
 void sttoptim(int intera);
 void fsxsttanalyse(int intera);
 void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera);
 void stt2cps(int intera);
 void fs2steff(int intera);
-void fsxsttmap(int intera);
 
 }  // namespace qel
