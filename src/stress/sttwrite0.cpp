@@ -97,6 +97,10 @@ void writefile(const sttouttype& ot, ftext<lfnam>& fnam) {
   }
   sys::uwriteline(sttwrite_unit, " '" + std::string(trimmed(sttblk2.titlestt)) + "'");
   sttwritelay(sttwrite_unit, f, sttwritecols());
+  if (!sys::uwriteok(sttwrite_unit)) {
+    closeoutput(fnam);
+    return;
+  }
 
   submenuhead(id_sttwrite);
   wito({"OUTPUT FILE NAME =", shown(fnam)});

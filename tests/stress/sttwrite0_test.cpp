@@ -215,14 +215,14 @@ TEST_F(sttwritetest, LeaveAtOnce) {
 // says nothing of closing, and the writer's file is no longer open.
 TEST_F(sttwritetest, WriteFailure) {
   makeset(200, sample);
-  for (const std::string answers : {"\n\n\n\n99\n", "\n\nn\n\n99\n"}) {
-    SCOPED_TRACE(answers);
+  {
     ASSERT_TRUE(sys::uopen(sttwrite_unit, "/dev/full", "unknown"));
     sttwritecom.lopen = true;
-    const std::string out = dialogue(answers);
-    EXPECT_TRUE(inorder(out, {" output file qel.stt.dat is already opened", " WRITING COMPLETED",
+    const std::string out = dialogue("\n\n\n99\n");
+    EXPECT_TRUE(inorder(out, {" output file qel.stt.dat is already opened",
                               " ***        subroutine sttwrite          ***", " output file qel.stt.dat",
                               " OUTPUT FILE HAS NOT BEEN WRITTEN", " ===> HIT RETURN TO CONTINUE"}));
+    EXPECT_FALSE(has(out, "WRITING COMPLETED"));
     EXPECT_FALSE(has(out, " closed\n"));
     EXPECT_FALSE(sttwritecom.lopen);
     EXPECT_FALSE(sys::uisopen(sttwrite_unit));
