@@ -13,6 +13,7 @@
 #include "general/boxes.h"
 #include "general/conv.h"
 #include "general/dialog.h"
+#include "general/tabfield.h"
 #include "math/angles.h"
 #include "system/fmt.h"
 #include "system/units.h"
@@ -34,26 +35,7 @@ void put(std::string_view line) { sys::uwriteline(fswrite_unit, line); }
 
 std::string quoted(std::string_view s) { return qot + std::string(s) + qot; }
 
-// A real field of the tables. A value rounding to zero carries no sign; a
-// value too wide for its field is written in the least width that holds
-// it, so that the table reads back.
-std::string rfield(float x, int w, int d) {
-  std::string s = sys::fF(x, w, d);
-  if (s.front() == '*') {
-    s = sys::fF(x, 64, d);
-    s.erase(0, s.find_first_not_of(' '));
-  } else if (std::isfinite(x) && s.find_first_of("123456789") == std::string::npos) {
-    s = sys::fF(0.0f, w, d);
-  }
-  return s;
-}
-std::string angle(float radians) { return rfield(deg(radians), wangle, dangle); }
-
-// An integer field of the TAB-separated tables, widened like a real one.
-std::string ifield(int v, int w) {
-  std::string s = sys::fI(v, w);
-  return s.front() == '*' ? std::to_string(v) : s;
-}
+std::string angle(float radians) { return tabreal(deg(radians), wangle, dangle); }
 
 std::string join(const std::vector<std::string>& f) {
   std::string s;
@@ -89,7 +71,7 @@ void adrlayout(bool withid) {
          b.rfs.col(b.jfsacol(vrak)), b.nfs);
   for (int i = 1; i <= b.nfs; ++i) {
     std::vector<std::string> f{angle(rval(i, vaz)), angle(rval(i, vdip)), angle(rval(i, vrak))};
-    if (withid) f.push_back(ifield(idof(i), wid));
+    if (withid) f.push_back(tabint(idof(i), wid));
     f.push_back(angle(b.rfs(i, jrfswork1)));
     f.push_back(angle(b.rfs(i, jrfswork2)));
     put(" " + join(f));
@@ -120,9 +102,9 @@ void emlayout() {
   put(" 'strike'\t'dip'\t'dd'\t'slip'\t'sd'\t'typ'\t'nb'");
   for (int i = 1; i <= b.nfs; ++i) {
     const quadrant q = quadrantof(i);
-    put(join({rfield(q.strike, wangle, dangle), rfield(q.dip, wangle, dangle),
-              quoted(q.dd.view()), rfield(q.pitch, wangle, dangle), quoted(q.rd.view()), quoted(q.ft.view()),
-              ifield(idof(i), wid)}));
+    put(join({tabreal(q.strike, wangle, dangle), tabreal(q.dip, wangle, dangle),
+              quoted(q.dd.view()), tabreal(q.pitch, wangle, dangle), quoted(q.rd.view()), quoted(q.ft.view()),
+              tabint(idof(i), wid)}));
   }
 }
 
@@ -169,9 +151,9 @@ bool iscoord(int iv) {
 
 std::string field(int i, int iv) {
   const fsblk1_t& b = fsblk1;
-  if (iv == b.ivind) return ifield(idof(i), wid);
+  if (iv == b.ivind) return tabint(idof(i), wid);
   if (iv == b.ivfslabel) return quoted(trimmed(fsblk2.cfs(i, b.jfsacol(iv))));
-  if (iscoord(iv)) return rfield(rval(i, iv), wcoord, dcoord);
+  if (iscoord(iv)) return tabreal(rval(i, iv), wcoord, dcoord);
   return angle(rval(i, iv));
 }
 

@@ -8,7 +8,7 @@
 
 #include "general/conv.h"
 #include "math/angles.h"
-#include "stress/sttwritefld.h"
+#include "general/tabfield.h"
 #include "stress/stttype.h"
 #include "system/units.h"
 

@@ -9,7 +9,7 @@
 
 #include "math/angles.h"
 #include "stress/stresstest.h"
-#include "stress/sttwritefld.h"
+#include "general/tabfield.h"
 #include "stress/sttwritelay.h"
 #include "stress/stttype.h"
 #include "support/linecheck.h"

@@ -1,5 +1,6 @@
-// Fields of the TAB-separated data tables: fixed widths that never lose a
-// value, since the tables are read back in free format.
+// Fields of the TAB-separated data tables of the fault and stress writers:
+// fixed widths that never lose a value, since the tables are read back in
+// free format.
 #pragma once
 #include <string>
 

@@ -1,5 +1,5 @@
 // Table fields through the one field formatter, widened where needed.
-#include "stress/sttwritefld.h"
+#include "general/tabfield.h"
 
 #include <cmath>
 #include <string>
