@@ -22,7 +22,6 @@ void fpsbchbll(float*, float*, float*, float*, float*, float*, ftext<35>*, int, 
 }
 
 void fswrite0(int intera) { notyet("fswrite0", intera); }
-void fsdisplay(int intera) { notyet("fsdisplay", intera); }
 void sttwrite0(int intera) { notyet("sttwrite0", intera); }
 void sttdisplay(int intera) {
   if (intera == mode_defaults) {

@@ -17,7 +17,6 @@ void fpsbchbll(float* azd1, float* dipd1, float* rakd1, float* azd2, float* dipd
 // Fault-slip and stress-tensor modules. At start-up the stress-tensor
 // display loads the regime diagram's annotation settings.
 void fswrite0(int intera);
-void fsdisplay(int intera);
 void sttwrite0(int intera);
 void sttdisplay(int intera);
 
