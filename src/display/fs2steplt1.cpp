@@ -30,9 +30,9 @@ constexpr int colpole = 3;      // EG column of the pole
 
 std::string_view typelabel(int itype) {
   switch (itype) {
-    case fsnet_poles: return "POLES";
-    case fsnet_slips: return "SLIPS";
-    case fsnet_planes: return "PLANES";
+    case fsplot_poles: return "POLES";
+    case fsplot_slips: return "SLIPS";
+    case fsplot_planes: return "PLANES";
     default: return "FAULT+SLIP";
   }
 }
@@ -82,24 +82,24 @@ void fs2steplt1(int isubplt, int inptype, int inb, int itypea, int ifs01, int if
     return;
   }
   int itype = itypea;
-  if (itype < fsnet_faultslip || itype > fsnet_planes) {
+  if (itype < fsplot_faultslip || itype > fsplot_planes) {
     warninghead(id_fs2steplt1);
     wito({"Plot type   =", fint(itype, 6)});
     wito({"UNKNOWN TYPE"});
     wito({"===> REPLACING BY"});
-    wito({"Plot type   =", fint(fsnet_faultslip, 6)});
+    wito({"Plot type   =", fint(fsplot_faultslip, 6)});
     warningtail00();
-    itype = fsnet_faultslip;
+    itype = fsplot_faultslip;
   }
-  if ((itype == fsnet_faultslip || itype == fsnet_slips) && !b.lfsadri) {
+  if ((itype == fsplot_faultslip || itype == fsplot_slips) && !b.lfsadri) {
     warninghead(id_fs2steplt1);
     wito({"Plot type =", fint(itype, 6)});
     datalines();
     wito({"CANNOT DISPLAY SLIP FOR THIS DATA TYPE"});
     wito({"===> REPLACING BY"});
-    wito({"Plot type   =", fint(fsnet_planes, 6)});
+    wito({"Plot type   =", fint(fsplot_planes, 6)});
     warningtail00();
-    itype = fsnet_planes;
+    itype = fsplot_planes;
   }
   int p1 = b.imultfs, p2 = b.imultfs;
   if (inptype > b.nmultfs) {
@@ -123,15 +123,15 @@ void fs2steplt1(int isubplt, int inptype, int inb, int itypea, int ifs01, int if
   repstereo();
 
   static workpoints w;   // 1100 points: kept off the stack
-  if (itype == fsnet_poles) {
+  if (itype == fsplot_poles) {
     setpair(2);
     for (int p = p1; p <= p2; ++p) drawpoints(w, p, colpole, inb, ifs01, n);
   }
-  if (itype == fsnet_faultslip || itype == fsnet_slips) {
-    setpair(itype == fsnet_faultslip ? 1 : 3);
+  if (itype == fsplot_faultslip || itype == fsplot_slips) {
+    setpair(itype == fsplot_faultslip ? 1 : 3);
     for (int p = p1; p <= p2; ++p) drawpoints(w, p, colslip, inb, ifs01, n);
   }
-  if (itype == fsnet_faultslip || itype == fsnet_planes) {
+  if (itype == fsplot_faultslip || itype == fsplot_planes) {
     int np = gcpoints;
     sdspgc(np, mode_caller);
     farr<int, mp> iw1{};

@@ -2,15 +2,9 @@
 // matrices (column 1 the slip vector, column 3 the pole; North-East-Down),
 // with its four corner labels.
 #pragma once
+#include "projection/stereo/spfsadri.h"   // the plot types fsplot_*
 
 namespace qel {
-
-// Plot types (itypea): slips with their great circles, poles, slips alone,
-// great circles alone.
-constexpr int fsnet_faultslip = 1;
-constexpr int fsnet_poles = 2;
-constexpr int fsnet_slips = 3;
-constexpr int fsnet_planes = 4;
 
 // Draws in subplot isubplt the rows ifs01..ifs02 (within 1..1100) of the
 // planes chosen by inptype: 0 or less the active plane, 1..nmultfs that

@@ -128,26 +128,33 @@ void drawhisto(int h) {
   hstvalplt(h);
 }
 
-// Selects subplot isubplt and draws h as an X-Y histogram on its own extent.
-void drawxy(int h, int isubplt) {
+// Selects subplot isubplt, gives h the plot type iplot and returns its
+// extent: first and last bin boundary, Y extent.
+struct extent {
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+extent select(int h, int isubplt, int iplot) {
   int s = isubplt;
   ssubplot(s, mode_caller);
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-  ghstsize(xmin, xmax, ymin, ymax, h);
-  int t = xyplot;
+  extent e;
+  ghstsize(e.xmin, e.xmax, e.ymin, e.ymax, h);
+  int t = iplot;
   shstplotype(t, h, mode_caller);
-  window(xmin, xmax, ymin, ytop(ymin, ymax));
+  return e;
+}
+
+// h as an X-Y histogram in subplot isubplt, on its own extent.
+void drawxy(int h, int isubplt) {
+  const extent e = select(h, isubplt, xyplot);
+  window(e.xmin, e.xmax, e.ymin, ytop(e.ymin, e.ymax));
   drawhisto(h);
 }
 
+// h as a rose in subplot isubplt: the square window of its Y maximum and
+// the count in its upper corner.
 void drawrose(int h, int isubplt, int rosetype) {
-  int s = isubplt;
-  ssubplot(s, mode_caller);
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-  ghstsize(xmin, xmax, ymin, ymax, h);
-  int t = rosetype;
-  shstplotype(t, h, mode_caller);
-  const float r = ytop(ymin, ymax);
+  const extent e = select(h, isubplt, rosetype);
+  const float r = ytop(e.ymin, e.ymax);
   ftext<countlabel> nlab;
   int nchar = 0;
   intg2char(nlab, nchar, countlabel, fsblk1.nfs);
@@ -207,17 +214,12 @@ void dipcorrection(int isubplt) {
     int h1 = q.ihdipcmp, h2 = q.ihdipcmp;
     hstwrite(iocom.ito, h1, h2, mode_caller);
   }
-  int s = isubplt;
-  ssubplot(s, mode_caller);
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   int hw = q.ihdipcmp, hd = q.ihdip;
-  ghstsize(xmin, xmax, ymin, ymax, hw);
-  shstyext(ymin, ymax, hd, mode_caller);
-  int t = xyplot;
-  shstplotype(t, hw, mode_caller);
-  window(xmin, xmax, ymin, ytop(ymin, ymax));
+  extent e = select(hw, isubplt, xyplot);
+  shstyext(e.ymin, e.ymax, hd, mode_caller);
+  window(e.xmin, e.xmax, e.ymin, ytop(e.ymin, e.ymax));
   drawhisto(hw);
-  t = xyplot;
+  int t = xyplot;
   shstplotype(t, hd, mode_caller);
   drawhisto(hd);
 }

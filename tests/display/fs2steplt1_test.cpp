@@ -29,14 +29,9 @@ class EgNet : public qeltest::stereodraw {
     reopen();
     return v;
   }
-  static std::vector<std::string> textsof(const std::vector<record>& v) {
-    std::vector<std::string> t;
-    for (const record& r : texts(v)) t.push_back(r.str);
-    return t;
-  }
   static bool hastext(const std::vector<record>& v, const std::string& s) {
-    for (const std::string& t : textsof(v))
-      if (t == s) return true;
+    for (const record& r : texts(v))
+      if (r.str == s) return true;
     return false;
   }
 };
