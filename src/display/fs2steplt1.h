@@ -9,6 +9,7 @@ namespace qel {
 // Draws in subplot isubplt the rows ifs01..ifs02 (within 1..1100) of the
 // planes chosen by inptype: 0 or less the active plane, 1..nmultfs that
 // plane, above nmultfs every plane. inb 1 writes the ids beside the symbols.
+// itypea: fsplot_faultslip, fsplot_poles, fsplot_slips or fsplot_planes.
 // A type outside 1..4 becomes 1, a slip type on a set without rake becomes
 // 4 (each in a warning box); a set without planes draws nothing. The symbol
 // pair set stays in force and the subplot stays selected. intera unused.
