@@ -5,6 +5,7 @@
 #include "analysis/fsxstt.h"
 #include "analysis/sfsinv4.h"
 #include "display/fpsbchbll.h"
+#include "display/fsdisplay.h"
 #include "display/fsxsttmap.h"
 #include "fault/fsrangene.h"
 #include "fault/fsread.h"
