@@ -14,11 +14,9 @@ void srepmohr(textref xlaba, textref ylaba, textref labela, int& npsa, int& imoa
 void fpsbchbll(float* azd1, float* dipd1, float* rakd1, float* azd2, float* dipd2, float* rakd2,
                ftext<35>* label0, int mdata, int ndata, int isubplt1, int itypea, int intera);
 
-// Fault-slip and stress-tensor modules. At start-up the stress-tensor
-// display loads the regime diagram's annotation settings.
+// Fault-slip modules.
 void fswrite0(int intera);
 void fsdisplay(int intera);
-void sttdisplay(int intera);
 
 // Inversion, analysis, converters, maps.
 void sttransearch(int intera);
