@@ -167,7 +167,8 @@ void sttdispr0plot(int irep) {
   d1bx2d(1);
   float* x = work(jrsttwsp1);
   for (int i = 0; i < r.nttd; ++i) x[i] = static_cast<float>(r.it1 + i);
-  usline(x, sttblk1.rstt.col(r.jr0, r.it1), r.nttd);
+  // An empty range has no line (the line drawer refuses zero points).
+  if (r.nttd > 0) usline(x, sttblk1.rstt.col(r.jr0, r.it1), r.nttd);
 }
 
 void sttdispregime(int isub) {
