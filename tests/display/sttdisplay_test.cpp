@@ -292,6 +292,23 @@ TEST_F(sttdisp, EmptySetDrawsFramesOnly) {
   rendered("stt.ps", 3);
 }
 
+// Ids (11 to 14 here) are written beside the points only when asked; the
+// count on the nets is the whole set's, whatever the range.
+TEST_F(sttdisp, IdsAndCountOnTheNets) {
+  for (int ids : {1, 0}) {
+    regimeset();
+    qel::sttdispset.iplidstt = ids;
+    std::filesystem::remove("stt.ps");
+    run("61\n2\n62\n3\n100\n\n\n20\n\n99\n");
+    const std::string ps = readfile("stt.ps");
+    SCOPED_TRACE(ids);
+    EXPECT_EQ(countsub(ps, "\n(N = 4)"), 3);
+    EXPECT_EQ(has(ps, "\n(12)"), ids == 1);
+    EXPECT_FALSE(has(ps, "\n(11)"));
+    rendered("stt.ps", 1);
+  }
+}
+
 // Code 150 names no page: the file is opened and the page holds the caption.
 TEST_F(sttdisp, AnswerWithoutPageDrawsTheCaption) {
   regimeset();
