@@ -278,8 +278,8 @@ void plotsections(int irep) {
   sttdispstereo(irep);
   sttdispr0his(irep);
   sttdispr0plot(irep);
-  if (isaxespage(irep) && b.lsttsir0 && b.lsttshv) sttdispregime(regimesubplot);
-  if (isaxespage(irep) && b.lsttsi) sttdisptriangle(trianglesubplot);
+  if (isaxespage(irep)) sttdispregime(regimesubplot);
+  if (isaxespage(irep)) sttdisptriangle(trianglesubplot);
   if (irep == 800 && b.lsttsir0) sttdisplist();
 }
 

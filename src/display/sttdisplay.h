@@ -45,8 +45,9 @@ void sttdisplay(int intera);
 void sttdispstereo(int irep);    // 100, 101, 102: the S1, S2, S3 stereonets
 void sttdispr0his(int irep);     // 101: the r0 histogram
 void sttdispr0plot(int irep);    // 100, 102: r0 against the tensor number
-// The regime and triangle diagrams of the range into subplot isubplt; the
-// regime diagram needs r0 and the horizontal-stress columns.
+// The regime and triangle diagrams of the range into subplot isubplt; each
+// draws nothing unless the set holds what it needs (the regime diagram r0
+// and the horizontal-stress columns, the triangle the principal axes).
 void sttdispregime(int isubplt);
 void sttdisptriangle(int isubplt);
 // The plot window of the triangle diagram: xmin, xmax, ymin, ymax of the

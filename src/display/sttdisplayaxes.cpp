@@ -173,6 +173,7 @@ void sttdispr0plot(int irep) {
 
 void sttdispregime(int isub) {
   const sttdisprange_t& r = sttdisprange;
+  if (!sttblk1.lsttsir0 || !sttblk1.lsttshv) return;
   select(isub);
   setwindow(0.0f, 3.0f, 0.0f, 3.0f, false);
   {
@@ -232,6 +233,7 @@ void sttdisptriwindow(float& xmin, float& xmax, float& ymin, float& ymax) {
 void sttdisptriangle(int isub) {
   const sttdisprange_t& r = sttdisprange;
   sttblk1_t& b = sttblk1;
+  if (!b.lsttsi) return;
   select(isub);
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   sttdisptriwindow(xmin, xmax, ymin, ymax);

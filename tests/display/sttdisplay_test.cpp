@@ -309,6 +309,19 @@ TEST_F(sttdisp, IdsAndCountOnTheNets) {
   }
 }
 
+// Without the horizontal-stress columns the regime cell stays empty; the
+// triangle is drawn.
+TEST_F(sttdisp, NoRegimeWithoutVerticalAxis) {
+  settype(250);
+  put(1, {0, 0, 1}, {1, 0, 0}, 1.0f);
+  put(2, {1, 0, 0}, {0, 0, 1}, 0.5f);
+  run("100\n\n\n20\n\n99\n");
+  const std::string ps = readfile("stt.ps");
+  EXPECT_FALSE(has(ps, "(Tectonic regime)"));
+  EXPECT_TRUE(has(ps, "(S1 Extension)"));
+  rendered("stt.ps", 1);
+}
+
 // Code 150 names no page: the file is opened and the page holds the caption.
 TEST_F(sttdisp, AnswerWithoutPageDrawsTheCaption) {
   regimeset();
