@@ -9,10 +9,6 @@
 
 namespace qel {
 
-// Fault-slip and stress-tensor modules. At start-up the stress-tensor
-// display loads the regime diagram's annotation settings.
-void sttdisplay(int intera);
-
 // Inversion, analysis, converters.
 void sttransearch(int intera);
 void sttoptim(int intera);

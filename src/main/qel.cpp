@@ -7,6 +7,7 @@
 #include "display/fpsbchbll.h"
 #include "display/fsdisplay.h"
 #include "display/fsxsttmap.h"
+#include "display/sttdisplay.h"
 #include "fault/fsrangene.h"
 #include "fault/fsread.h"
 #include "fault/fsstatus.h"
