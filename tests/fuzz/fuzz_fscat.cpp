@@ -10,6 +10,7 @@
 
 #include "fault/fsread.h"
 #include "fault/fstype.h"
+#include "fuzz/fscheck.h"
 #include "fuzz/fuzzsupport.h"
 #include "math/angles.h"
 
@@ -24,22 +25,14 @@ constexpr int npairs = sizeof pairs / sizeof pairs[0];
 
 pair chosen;
 
+// The set complete, every stored value finite.
 void check() {
+  qelfuzz::fscheck();
   const fsblk1_t& b = fsblk1;
-  if (b.nfs < 0 || b.nfs > mfs) std::abort();
   if (b.itypfs == 0) return;
-  const float slack = 1e-4f, twopi = anglerad.pi2o1, pi = anglerad.pi1o1;
-  for (int i = 1; i <= b.nfs; ++i) {
+  for (int i = 1; i <= b.nfs; ++i)
     for (int v = 1; v <= b.nvarfs; ++v)
       if (!std::isfinite(b.rfs(i, b.jfsacol(v)))) std::abort();
-    for (int ip = 1; ip <= b.nmultfs; ++ip) {
-      const float az = b.rfs(i, b.jfsacol(b.ivazi(ip)));
-      if (!(az >= 0.0f && az <= twopi + slack)) std::abort();
-      if (!b.lfsadri) continue;
-      const float rk = b.rfs(i, b.jfsacol(b.ivrak(ip)));
-      if (!(rk >= -pi - slack && rk <= pi + slack)) std::abort();
-    }
-  }
 }
 
 // The read, then blank lines for the pauses of the boxes.
