@@ -36,7 +36,6 @@ void sttdisplay(int intera) {
   notyet("sttdisplay", intera);
 }
 
-void sttransearch(int intera) { notyet("sttransearch", intera); }
 void sttoptim(int intera) { notyet("sttoptim", intera); }
 void fsxsttanalyse(int intera) { notyet("fsxsttanalyse", intera); }
 void fsxsttwrite(int&, int&, int&, int&, int&, int&, int intera) { notyet("fsxsttwrite", intera); }

@@ -22,7 +22,6 @@ void sttwrite0(int intera);
 void sttdisplay(int intera);
 
 // Inversion, analysis, converters, maps.
-void sttransearch(int intera);
 void sttoptim(int intera);
 void fsxsttanalyse(int intera);
 void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera);

@@ -4,6 +4,7 @@
 
 #include "analysis/fsxstt.h"
 #include "analysis/sfsinv4.h"
+#include "analysis/sttransearch.h"
 #include "fault/fsrangene.h"
 #include "fault/fsread.h"
 #include "fault/fsstatus.h"
