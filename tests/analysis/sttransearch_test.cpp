@@ -388,3 +388,63 @@ TEST(randomsearch, RecoversAKnownTensor) {
   EXPECT_TRUE(has(out, " NB OF TENSORS TRIED  : ******")) << out.substr(out.size() - 400);
   EXPECT_TRUE(has(out, "\n    912 999370      4    633\n")) << "last batch row";
 }
+
+// Two published data sets searched with a million tensors; the best tensor
+// is compared with the published result (SOURCE.md of each folder). Those
+// came from other misfit measures, hence the tolerances: found here within
+// 3 to 8 degrees (Dixie Valley) and 2 degrees (West Bohemia).
+namespace {
+
+std::vector<std::vector<float>> numbers(const std::string& path, int skip) {
+  std::ifstream in(path);
+  std::vector<std::vector<float>> rows;
+  std::string line;
+  for (int k = 0; std::getline(in, line); ++k) {
+    if (k < skip || line.empty() || line[0] == '%') continue;
+    std::istringstream is(line);
+    std::vector<float> r;
+    for (float v; is >> v;) r.push_back(v);
+    if (!r.empty()) rows.push_back(r);
+  }
+  return rows;
+}
+
+struct published {
+  double az[3], pl[3], r0;
+};
+
+void expectnear(const published& p, double axtol, double r0tol) {
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_LT(besttensoraxis(k, p.az[k - 1], p.pl[k - 1]), axtol)
+        << "S" << k << " found " << deg(rcolv(sttblk1.ivazstt(k), 1)) << "/" << deg(rcolv(sttblk1.ivplstt(k), 1));
+  EXPECT_NEAR(rcolv(sttblk1.ivr0, 1), p.r0, r0tol);
+}
+
+const std::string shared = std::string(QEL_SHARED_TESTDATA) + "/06_faultslip/";
+
+}  // namespace
+
+// Dixie Valley: dip direction, dip, rake; strike = dip direction - 90.
+TEST(randomsearch, DixieValley) {
+  const std::string file = shared + "michael_slick_dixie/dixie";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no shared test data";
+  std::vector<sdr> planes;
+  for (const auto& r : numbers(file, 1)) planes.push_back({r[0] - 90.0f, r[1], r[2]});
+  ASSERT_EQ(planes.size(), 24u);
+  dataset(100, planes, 1, "dixie");
+  run(1000000, 5);
+  expectnear({{247.91, 32.86, 123.67}, {79.65, 8.47, 5.81}, 0.519}, 10.0, 0.1);
+}
+
+// West Bohemia: focal mechanisms read as one nodal plane with the second
+// computed, the best plane of each rated.
+TEST(randomsearch, WestBohemia) {
+  const std::string file = shared + "stressinverse_west_bohemia/West_Bohemia_mechanisms.dat";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no shared test data";
+  std::vector<sdr> planes;
+  for (const auto& r : numbers(file, 0)) planes.push_back({r[0], r[1], r[2]});
+  ASSERT_EQ(planes.size(), 167u);
+  dataset(300, planes, 4, "West_Bohemia_mechanisms.dat");
+  run(1000000, 5);
+  expectnear({{138.57, 332.14, 233.14}, {35.10, 54.13, 6.46}, 0.781}, 5.0, 0.05);
+}
