@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   const auto& t = sttblk1;
   std::printf("data: %d, two planes, best plane (choice %d)\n", fsblk1.nfs, fsinvblk.ifp2inv);
   std::printf("tensors tried: %d, kept: %d\n", ntry, t.nstt);
-  std::printf("search: %.3f s (fastest of %d), %.2f M tensors/s, %.1f M plane pairs/s\n", best, passes,
+  std::printf("search: %.3f s (fastest of %d), %.2f M tensors/s, %.1f M tensor-datum pairs/s\n", best, passes,
               ntry / best / 1e6, static_cast<double>(ntry) * fsblk1.nfs / best / 1e6);
   std::printf("best global error: %.3f deg\n", t.rstt(1, t.jsttacol(t.ivftm)));
   return 0;
