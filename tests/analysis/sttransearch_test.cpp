@@ -16,6 +16,7 @@
 #include "analysis/sfsinv4.h"
 #include "analysis/sttonfs2.h"
 #include "analysis/sttransearch.h"
+#include "analysis/sttransearchpage.h"
 #include "fault/egfs.h"
 #include "fault/faulttest.h"
 #include "fault/fstype.h"
@@ -29,6 +30,7 @@
 #include "projection/stereo/sqelaxis.h"
 #include "projection/stereo/sqelhst.h"
 #include "projection/stereo/sqelplot.h"
+#include "projection/stereo/sspro.h"
 #include "stress/sttrand.h"
 #include "stress/stttype.h"
 #include "support/linecheck.h"
@@ -305,11 +307,18 @@ TEST_F(randompage, RedrawStep) {
       console quiet;
       splotparam2(mode_defaults);
       sqelplot(mode_defaults);
+      int iproj = 0;
+      sspro(iproj, mode_defaults);
+      ranpageenter();
     }
     sttransearchcom.ipld = 1;
     sttransearchcom.ips = ips;
     randcom.state = randstart;
     run(30, 3);
+    {
+      console quiet;
+      ranpageleave();
+    }
     close();
     EXPECT_EQ(checkps(name.c_str()), "") << name;
     return file(name.c_str()).size();
