@@ -16,14 +16,7 @@ void notyet(std::string_view name, int intera) {
 }
 }  // namespace
 
-void srepmohr(textref, textref, textref, int&, int&, int intera) { notyet("srepmohr", intera); }
-void fpsbchbll(float*, float*, float*, float*, float*, float*, ftext<35>*, int, int, int, int, int intera) {
-  notyet("fpsbchbll", intera);
-}
-
-void fswrite0(int intera) { notyet("fswrite0", intera); }
 void fsdisplay(int intera) { notyet("fsdisplay", intera); }
-void sttwrite0(int intera) { notyet("sttwrite0", intera); }
 void sttdisplay(int intera) {
   if (intera == mode_defaults) {
     float xw1 = 0, xw2 = 0, xwd = 0, xwsiz = 0, yw1 = 0, yw2 = 0, ywd = 0, ywsiz = 0;
@@ -41,6 +34,5 @@ void fsxsttanalyse(int intera) { notyet("fsxsttanalyse", intera); }
 void fsxsttwrite(int&, int&, int&, int&, int&, int&, int intera) { notyet("fsxsttwrite", intera); }
 void stt2cps(int intera) { notyet("stt2cps", intera); }
 void fs2steff(int intera) { notyet("fs2steff", intera); }
-void fsxsttmap(int intera) { notyet("fsxsttmap", intera); }
 
 }  // namespace qel

@@ -9,24 +9,16 @@
 
 namespace qel {
 
-// Mohr diagram and beach-ball pages.
-void srepmohr(textref xlaba, textref ylaba, textref labela, int& npsa, int& imoa, int intera);
-void fpsbchbll(float* azd1, float* dipd1, float* rakd1, float* azd2, float* dipd2, float* rakd2,
-               ftext<35>* label0, int mdata, int ndata, int isubplt1, int itypea, int intera);
-
 // Fault-slip and stress-tensor modules. At start-up the stress-tensor
 // display loads the regime diagram's annotation settings.
-void fswrite0(int intera);
 void fsdisplay(int intera);
-void sttwrite0(int intera);
 void sttdisplay(int intera);
 
-// Inversion, analysis, converters, maps.
+// Inversion, analysis, converters.
 void sttoptim(int intera);
 void fsxsttanalyse(int intera);
 void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera);
 void stt2cps(int intera);
 void fs2steff(int intera);
-void fsxsttmap(int intera);
 
 }  // namespace qel

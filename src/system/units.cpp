@@ -224,6 +224,15 @@ void uflush(int iu) {
   if (it != t.end() && it->second.f) std::fflush(it->second.f);
 }
 
+bool uwriteok(int iu) {
+  auto& t = table();
+  auto it = t.find(iu);
+  if (it == t.end() || !it->second.f) return true;
+  unit& u = it->second;
+  if (std::fflush(u.f) != 0 || std::ferror(u.f)) u.failed = true;
+  return !u.failed;
+}
+
 void uflushall() {
   con_out->flush();
   for (auto& [iu, u] : table())

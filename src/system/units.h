@@ -41,6 +41,8 @@ bool ulinetoolong(int iu);
 // Writes one line and its end of line.
 void uwriteline(int iu, std::string_view line);
 void uflush(int iu);
+// Flushes unit iu; false when a line written on it could not be written.
+bool uwriteok(int iu);
 void uflushall();
 // Closes every unit but the console (flushing standard output).
 void ucloseall();
