@@ -16,7 +16,6 @@ void notyet(std::string_view name, int intera) {
 }
 }  // namespace
 
-void fsdisplay(int intera) { notyet("fsdisplay", intera); }
 void sttdisplay(int intera) {
   if (intera == mode_defaults) {
     float xw1 = 0, xw2 = 0, xwd = 0, xwsiz = 0, yw1 = 0, yw2 = 0, ywd = 0, ywsiz = 0;

@@ -11,7 +11,6 @@ namespace qel {
 
 // Fault-slip and stress-tensor modules. At start-up the stress-tensor
 // display loads the regime diagram's annotation settings.
-void fsdisplay(int intera);
 void sttdisplay(int intera);
 
 // Inversion, analysis, converters.

@@ -6,6 +6,7 @@
 #include "analysis/sfsinv4.h"
 #include "analysis/sttransearch.h"
 #include "display/fpsbchbll.h"
+#include "display/fsdisplay.h"
 #include "display/fsxsttmap.h"
 #include "fault/fsrangene.h"
 #include "fault/fsread.h"
