@@ -10,7 +10,6 @@
 namespace qel {
 
 // Inversion, analysis, converters.
-void sttransearch(int intera);
 void sttoptim(int intera);
 void fsxsttanalyse(int intera);
 void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera);
