@@ -21,15 +21,13 @@ void fsdisplay(int intera);
 void sttwrite0(int intera);
 void sttdisplay(int intera);
 
-// Inversion, analysis, converters, maps.
+// Inversion, analysis, maps.
 void sfsxstt(int intera);
 void sfsinv4(float& pcfs2inva, int& iftmg2inva, int& ifp2inva, int& iftm2inva, int iouta, int intera);
 void sttransearch(int intera);
 void sttoptim(int intera);
 void fsxsttanalyse(int intera);
 void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera);
-void stt2cps(int intera);
-void fs2steff(int intera);
 void fsxsttmap(int intera);
 
 }  // namespace qel

@@ -2,6 +2,8 @@
 // code to the module that serves it, and the end of the run.
 #include <string>
 
+#include "analysis/fs2steff.h"
+#include "analysis/stt2cps.h"
 #include "fault/fsrangene.h"
 #include "fault/fsread.h"
 #include "fault/fsstatus.h"
