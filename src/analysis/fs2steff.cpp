@@ -14,21 +14,14 @@
 #include "fault/fsstatus.h"
 #include "fault/fstype.h"
 #include "fault/sfs.h"
-#include "general/boxes.h"
 #include "general/console.h"
 #include "general/conv.h"
 #include "general/dialog.h"
 #include "general/mode.h"
-#include "general/runinfo.h"
 #include "math/angles.h"
 #include "math/euler.h"
 #include "math/matrix3.h"
-#include "plot/plotparam.h"
-#include "projection/stereo/repstereo.h"
-#include "projection/stereo/sqelplot.h"
-#include "projection/stereo/sspro.h"
 #include "stress/sg2ap2.h"
-#include "stress/sstt.h"
 #include "stress/sttstatus.h"
 #include "stress/stttype.h"
 
@@ -58,27 +51,20 @@ void loaddefaults() {
   s.r0set = 0.5f;
   setfriction(s);
   yrot(s.qe1, -anglerad.pi1o4);
-  s.ipld = 1;
-  s.iplidfs = 1;
-  s.iplidstt = 1;
-  const int sub[6] = {3, 2, 1, 6, 5, 4};
-  for (int k = 1; k <= 6; ++k) s.isubplt(k) = sub[k - 1];
-  s.plotnam(1) = "S1";
-  s.plotnam(2) = "S2";
-  s.plotnam(3) = "S3";
+  convplotdefaults(s.plot);
 }
 
 int fsid() { return fsblk1.idtypfs(fsblk1.itypfs); }
 
 void menubody() {
   const fs2steffblk& s = fs2steffcom;
-  convplotlines(s.pfnam, s.ipld);
+  convplotlines(s.plot);
   fsstatus(0, mode_caller);
   rule();
   wito({"FAULT DATA PARAMETERS"});
   wito({"initial fault data to use ..51", fint(s.ifs1, 6)});
   wito({"final   fault data to use...52", fint(s.ifs2, 6)});
-  wito({"plot fault id ..............54", fint(s.iplidfs, 4)});
+  wito({"plot fault id ..............54", fint(s.plot.iplidfs, 4)});
   wito({"Fault & slip symbols .......55"});
   int imult = 0;
   simultfs(imult, simultfs_list);
@@ -87,65 +73,50 @@ void menubody() {
   rule();
   wito({"STRESS TENSORS PARAMETERS"});
   wito({"nb that will be saved:", fint(s.ntsave1, 6)});
-  wito({"plot stress id .............64", fint(s.iplidstt, 4)});
+  wito({"plot stress id .............64", fint(s.plot.iplidstt, 4)});
   wito({"stress axis symbol .........65"});
-  rule();
-  wito({"COMPUTATION PARAMETERS"});
-  wito({"friction angle in deg .......5", freal(s.phi0d, 6, 3)});
-  wito({"friction coefficient ........6", freal(s.tp0, 6, 3)});
+  convfrictionlines(s.phi0d, s.tp0);
   wito({"arbitrary r0 ................7", freal(s.r0set, 6, 3)});
-  rule();
-  wito({"COMPUTE OPTIMAL STRESS ....100"});
-  wito({"COMPUTE P, B, T ...........110"});
-  rule();
-  wito({"EXIT .......................99"});
-  menutail();
+  convcomputelines("COMPUTE OPTIMAL STRESS ....100", "COMPUTE P, B, T ...........110");
 }
 
-// A range prompt over an empty set has no answer: the box says so instead.
-bool emptyset() {
-  if (fsblk1.nfs >= 1) return false;
-  warninghead(id_fs2steff);
-  wito({"Number of fault data =", fint(fsblk1.nfs, 6)});
-  wito({"==> NO RANGE TO CHOOSE"});
-  warningtail00();
-  return true;
-}
-
-void setrange(int icode) {
+// Codes of this module: friction, r0, range and active plane.
+bool owncode(int irep) {
   fs2steffblk& s = fs2steffcom;
-  if (emptyset()) return;
-  if (icode == 51)
-    askint(s.ifs1, "initial fault data to use", 1, std::min(s.ifs2, fsblk1.nfs));
-  else
-    askint(s.ifs2, "final fault data to use", s.ifs1, fsblk1.nfs);
-  s.ntsave1 = s.ifs2 - s.ifs1 + 1;
-}
-
-float* fscol(int iv, int i0 = 1) { return fsblk1.rfs.col(fsblk1.jfsacol(iv), i0); }
-float* sttcol(int iv, int i0 = 1) { return sttblk1.rstt.col(sttblk1.jsttacol(iv), i0); }
-
-void resultpage() {
-  const fs2steffblk& s = fs2steffcom;
-  const fsblk1_t& f = fsblk1;
-  const fsblk2_t& ft = fsblk2;
-  const sttblk1_t& b = sttblk1;
-  const sttblk2_t& bt = sttblk2;
-  convcaptions({ft.typfsnam(f.itypfs), ft.filefs, ft.titlefs, f.nfs},
-               {bt.typsttnam(b.itypstt), bt.filestt, bt.titlestt, b.nstt});
-  const int p = f.imultfs;
-  convfaultnets(s.isubplt.ptr(), s.iplidfs, fscol(f.ivazi(p), s.ifs1), fscol(f.ivdip(p), s.ifs1),
-                fscol(f.ivrak(p), s.ifs1), f.ifs.col(f.jfsacol(f.ivind), s.ifs1), s.ntsave1,
-                ft.titlefs, ft.filefs);
-  const float* az[3];
-  const float* pl[3];
-  for (int k = 1; k <= 3; ++k) {
-    az[k - 1] = sttcol(b.ivazstt(k));
-    pl[k - 1] = sttcol(b.ivplstt(k));
+  switch (irep) {
+    case 5:
+    case 6:
+      convfriction(irep, s.tp0, s.phi0r, s.phi0d);
+      setfriction(s);
+      return true;
+    case 7: askreal(s.r0set, "arbitrary r0 value", 0.0f, 1.0f); return true;
+    case 51:
+    case 52:
+      // A range prompt over an empty set has no answer: the box says so.
+      if (convemptybox(id_fs2steff, "Number of fault data =", fsblk1.nfs)) return true;
+      if (irep == 51)
+        askint(s.ifs1, "initial fault data to use", 1, std::min(s.ifs2, fsblk1.nfs));
+      else
+        askint(s.ifs2, "final fault data to use", s.ifs1, fsblk1.nfs);
+      s.ntsave1 = s.ifs2 - s.ifs1 + 1;
+      return true;
+    case 60: {
+      int imult = fsblk1.imultfs;
+      simultfs(imult, mode_stored_menu);
+      return true;
+    }
+    default: return false;
   }
-  convaxisnets(s.isubplt.ptr(), s.plotnam, s.iplidstt, az, pl, b.istt.col(b.jsttacol(b.ivsttid)),
-               b.nstt, bt.filestt, bt.titlestt);
 }
+
+// Compute, then the page of the data used and all new tensors.
+void computecode(int icode) {
+  const fs2steffblk& s = fs2steffcom;
+  fs2steffcompute(icode);
+  if (s.plot.ipld == 1) convpage(s.plot, s.ifs1, s.ntsave1, 1, sttblk1.nstt);
+}
+
+float* sttcol(int iv) { return sttblk1.rstt.col(sttblk1.jsttacol(iv)); }
 
 }  // namespace
 
@@ -182,6 +153,7 @@ void fs2steffcompute(int icode) {
   float* ps = sttcol(b.ivpsi);
   float* sg = &b.sgstt(1, 1, 1);
   wito({"Computing: SG -> Euler"});
+  snapvertical(sg, 1, n);
   se2312eu(th, ph, ps, sg, n, mstt);
   wito({"Normalizing Euler's angles"});
   wito({"S1 and S3 down"});
@@ -211,78 +183,25 @@ void fs2steffcompute(int icode) {
   bt.titlestt = "Sf_p" + plane + "_" + std::string(trimmed(ft.filefs));
   bt.filestt = head + ".Sef.p" + plane + ".txt";
   b.nstt = n;
-  rule();
-  wito({"OPTIMAL STRESS COMPUTED"});
-  rule();
-  wito({"NB OF TENSORS SAVED  :", fint(n, 6)});
-  wito({"new tensor file name :", trimmed(bt.filestt)});
-  wito({"new tensor file title:", trimmed(bt.titlestt)});
-  menutail();
+  convdone("OPTIMAL STRESS COMPUTED", "NB OF TENSORS SAVED  :", n, "new tensor file name :", bt.filestt,
+           "new tensor file title:", bt.titlestt);
 }
 
 void fs2steff(int intera) {
   fs2steffblk& s = fs2steffcom;
   if (loadsdefaults(intera)) {
-    submenuhead(id_fs2steff);
-    wito({"INITIALIZING PARAMETERS"});
+    convinit(id_fs2steff);
     loaddefaults();
     return;
   }
   if (!fsblk1.lfsadri) {
-    warninghead(id_fs2steff);
-    wito({"Data name =", fsblk2.typfsnam(fsblk1.itypfs)});
-    wito({"Data ID   =", fint(fsid(), 4)});
-    wito({"INCORRECT DATA TYPE"});
-    wito({"NEED FAULT + SLIP DATA"});
-    wito({"===> EXITING WITHOUT ACTION"});
-    warningtail00();
+    convtypebox(id_fs2steff, fsblk2.typfsnam(fsblk1.itypfs), fsid(), 4, "NEED FAULT + SLIP DATA");
     return;
   }
   s.ifs1 = 1;
   s.ifs2 = fsblk1.nfs;
   s.ntsave1 = fsblk1.nfs;
-  convtextin(s.rsave1);
-  ssubinfo(id_fs2steff, 0, mode_caller);
-  srepstereo0(mode_defaults);
-  for (;;) {
-    submenuhead(id_fs2steff);
-    if (level2()) menubody();
-    const int irep = yourchoice1();
-    switch (irep) {
-      case 5:
-      case 6:
-        convfriction(irep, s.tp0, s.phi0r, s.phi0d);
-        setfriction(s);
-        break;
-      case 7: askreal(s.r0set, "arbitrary r0 value", 0.0f, 1.0f); break;
-      case 10: sqelplot(mode_caller_menu); break;
-      case 11: {
-        int iproj = 0;
-        sspro(iproj, mode_stored_menu);
-        break;
-      }
-      case 14: askint(s.ipld, "whether to plot computation results (0/1)", 0, 1); break;
-      case 15: splotparam2(mode_caller_menu); break;
-      case 51:
-      case 52: setrange(irep); break;
-      case 54: askint(s.iplidfs, "whether to plot fault id number (0/1)", 0, 1); break;
-      case 55: sfs(mode_stored_menu); break;
-      case 60: {
-        int imult = fsblk1.imultfs;
-        simultfs(imult, mode_stored_menu);
-        break;
-      }
-      case 64: askint(s.iplidstt, "whether to plot stress id number (0/1)", 0, 1); break;
-      case 65: sstt(mode_stored_menu); break;
-      case code_exit: convtextout(s.rsave1); return;
-      default: break;
-    }
-    convplotfile(irep, s.ipld, s.pfnam, s.rsave1);
-    if (irep == code_optimal || irep == code_pbt) {
-      fs2steffcompute(irep);
-      if (s.ipld == 1) resultpage();
-    }
-  }
+  conventer(id_fs2steff, s.plot, menubody, owncode, computecode);
 }
 
 }  // namespace qel

@@ -4,8 +4,7 @@
 // North-East-Down frames stored column by column.
 #pragma once
 
-#include "system/farray.h"
-#include "system/ftext.h"
+#include "analysis/stt2cps.h"
 
 namespace qel {
 
@@ -17,13 +16,8 @@ struct fs2steffblk {
   float se1[9];                   // Y(phi1r): SG = EG se1
   float qe1[9];                   // Y(-pi/4): SG = EG qe1, the P, B, T axes
   float r0set;                    // r0 of every new tensor, in [0, 1]
-  int ipld;                       // 1: draw the result page after a computation
-  int iplidfs, iplidstt;          // 1: ids beside the fault and axis symbols
-  farr<int, 6> isubplt;           // subplots: planes, poles, slips; S1, S2, S3
-  farr<ftext<10>, 3> plotnam;     // lower-right labels of the axis nets
-  ftext<80> pfnam;                // plot-file name offered, the last chosen here
+  convplot plot;
   int ifs1, ifs2, ntsave1;        // the range converted and its length
-  float rsave1;                   // text height given back on leaving
 };
 extern fs2steffblk fs2steffcom;
 

@@ -20,6 +20,7 @@
 #include "general/mode.h"
 #include "general/runinfo.h"
 #include "math/angles.h"
+#include "math/euler.h"
 #include "math/matrix3.h"
 #include "plot/attrib.h"
 #include "plot/caption.h"
@@ -67,89 +68,59 @@ void loaddefaults() {
   s.phi0d = deg(s.phi0r);
   setfriction(s);
   yrotpair(s.eq0[0], s.eq0[1], anglerad.pi1o4);
-  s.ipld = 1;
-  s.iplidfs = 1;
-  s.iplidstt = 1;
-  const int sub[6] = {3, 2, 1, 6, 5, 4};
-  for (int k = 1; k <= 6; ++k) s.isubplt(k) = sub[k - 1];
-  s.plotnam(1) = "S1";
-  s.plotnam(2) = "S2";
-  s.plotnam(3) = "S3";
+  convplotdefaults(s.plot);
 }
 
 int sttid() { return sttblk1.idtypstt(sttblk1.itypstt); }
 
 void menubody() {
   const stt2cpsblk& s = stt2cpscom;
-  convplotlines(s.pfnam, s.ipld);
+  convplotlines(s.plot);
   fsstatus(0, mode_caller);
   rule();
   wito({"FAULT DATA PARAMETERS"});
   wito({"nb that will be saved:", fint(s.ntsave1, 6)});
-  wito({"plot fault id ..............54", fint(s.iplidfs, 4)});
+  wito({"plot fault id ..............54", fint(s.plot.iplidfs, 4)});
   wito({"Fault & slip symbols .......55"});
   sttstatus(0, mode_caller);
   rule();
   wito({"STRESS TENSORS PARAMETERS"});
   wito({"Initial stress tensor ......61", fint(s.istt1, 6)});
   wito({"Final   stress tensor ......62", fint(s.istt2, 6)});
-  wito({"plot stress id .............64", fint(s.iplidstt, 4)});
+  wito({"plot stress id .............64", fint(s.plot.iplidstt, 4)});
   wito({"stress axis symbol .........65"});
-  rule();
-  wito({"COMPUTATION PARAMETERS"});
-  wito({"friction angle in deg .......5", freal(s.phi0d, 6, 3)});
-  wito({"friction coefficient ........6", freal(s.tp0, 6, 3)});
-  rule();
-  wito({"COMPUTE CONJUGATE PLANES ..100"});
-  wito({"COMPUTE NODAL PLANES ......110"});
-  rule();
-  wito({"EXIT .......................99"});
-  menutail();
+  convfrictionlines(s.phi0d, s.tp0);
+  convcomputelines("COMPUTE CONJUGATE PLANES ..100", "COMPUTE NODAL PLANES ......110");
 }
 
-// A range prompt over an empty set has no answer: the box says so instead.
-bool emptyset() {
-  if (sttblk1.nstt >= 1) return false;
-  warninghead(id_stt2cps);
-  wito({"Number of stress tensors =", fint(sttblk1.nstt, 6)});
-  wito({"==> NO RANGE TO CHOOSE"});
-  warningtail00();
-  return true;
-}
-
-void setrange(int icode) {
+// Codes of this module: friction and range.
+bool owncode(int irep) {
   stt2cpsblk& s = stt2cpscom;
-  if (emptyset()) return;
-  if (icode == 61)
-    askint(s.istt1, "initial stress tensor to use", 1, std::min(s.istt2, sttblk1.nstt));
-  else
-    askint(s.istt2, "final stress tensor to use", s.istt1, sttblk1.nstt);
-  s.ntsave1 = s.istt2 - s.istt1 + 1;
+  switch (irep) {
+    case 5:
+    case 6:
+      convfriction(irep, s.tp0, s.phi0r, s.phi0d);
+      setfriction(s);
+      return true;
+    case 61:
+    case 62:
+      // A range prompt over an empty set has no answer: the box says so.
+      if (convemptybox(id_stt2cps, "Number of stress tensors =", sttblk1.nstt)) return true;
+      if (irep == 61)
+        askint(s.istt1, "initial stress tensor to use", 1, std::min(s.istt2, sttblk1.nstt));
+      else
+        askint(s.istt2, "final stress tensor to use", s.istt1, sttblk1.nstt);
+      s.ntsave1 = s.istt2 - s.istt1 + 1;
+      return true;
+    default: return false;
+  }
 }
 
-// Column of variable iv of each set.
-float* fscol(int iv, int i0 = 1) { return fsblk1.rfs.col(fsblk1.jfsacol(iv), i0); }
-float* sttcol(int iv, int i0 = 1) { return sttblk1.rstt.col(sttblk1.jsttacol(iv), i0); }
-
-void resultpage() {
+// Compute, then the page of all new data and the tensors used.
+void computecode(int icode) {
   const stt2cpsblk& s = stt2cpscom;
-  const fsblk1_t& f = fsblk1;
-  const fsblk2_t& ft = fsblk2;
-  const sttblk1_t& b = sttblk1;
-  const sttblk2_t& bt = sttblk2;
-  convcaptions({ft.typfsnam(f.itypfs), ft.filefs, ft.titlefs, f.nfs},
-               {bt.typsttnam(b.itypstt), bt.filestt, bt.titlestt, b.nstt});
-  const int p = f.imultfs;
-  convfaultnets(s.isubplt.ptr(), s.iplidfs, fscol(f.ivazi(p)), fscol(f.ivdip(p)),
-                fscol(f.ivrak(p)), f.ifs.col(f.jfsacol(f.ivind)), f.nfs, ft.titlefs, ft.filefs);
-  const float* az[3];
-  const float* pl[3];
-  for (int k = 1; k <= 3; ++k) {
-    az[k - 1] = sttcol(b.ivazstt(k), s.istt1);
-    pl[k - 1] = sttcol(b.ivplstt(k), s.istt1);
-  }
-  convaxisnets(s.isubplt.ptr(), s.plotnam, s.iplidstt, az, pl,
-               b.istt.col(b.jsttacol(b.ivsttid), s.istt1), s.ntsave1, bt.filestt, bt.titlestt);
+  stt2cpscompute(icode);
+  if (s.plot.ipld == 1) convpage(s.plot, 1, fsblk1.nfs, s.istt1, s.ntsave1);
 }
 
 }  // namespace
@@ -160,6 +131,17 @@ void yrotpair(float* m1, float* m2, float a) {
   m33(m2, 3, 1) = -m33(m2, 3, 1);
   m33(m2, 2, 2) = -m33(m2, 2, 2);
   m33(m2, 3, 3) = -m33(m2, 3, 3);
+}
+
+void snapvertical(float* m, int col, int n) {
+  for (int k = 1; k <= n; ++k) {
+    float& z = se33(m, 3, col, k);
+    if (std::hypot(se33(m, 1, col, k), se33(m, 2, col, k)) < verticaltol) {
+      se33(m, 1, col, k) = 0.0f;
+      se33(m, 2, col, k) = 0.0f;
+      z = z < 0.0f ? -1.0f : 1.0f;
+    }
+  }
 }
 
 std::string convlabel(std::string_view prefix, int id) {
@@ -219,6 +201,7 @@ void stt2cpscompute(int icode) {
     wito({"Plane #", fint(k, 4)});
     float* eg = &f.egfs(k)(1, 1, 1);
     eg2eg3up(eg, eg, n, mfs);
+    snapvertical(eg, 3, n);
     egfs2sdr(k, 1, n);
   }
   if (b.nccstt == ncc) {
@@ -230,86 +213,173 @@ void stt2cpscompute(int icode) {
   }
   ft.filefs = "None_Generated";
   f.nfs = n;
-  rule();
-  wito({"CONJUGATE PLANES COMPUTED"});
-  rule();
-  wito({"NB OF FAULT & SLIP DATA SAVED :", fint(n, 6)});
-  wito({"new fault+slip data file name :", trimmed(ft.filefs)});
-  wito({"new fault+slip data title:", trimmed(ft.titlefs)});
-  menutail();
+  convdone("CONJUGATE PLANES COMPUTED", "NB OF FAULT & SLIP DATA SAVED :", n,
+           "new fault+slip data file name :", ft.filefs, "new fault+slip data title:", ft.titlefs);
 }
 
 void stt2cps(int intera) {
   stt2cpsblk& s = stt2cpscom;
   if (loadsdefaults(intera)) {
-    submenuhead(id_stt2cps);
-    wito({"INITIALIZING PARAMETERS"});
+    convinit(id_stt2cps);
     loaddefaults();
     return;
   }
   if (!sttblk1.lsttsi) {
-    warninghead(id_stt2cps);
-    wito({"Data name =", sttblk2.typsttnam(sttblk1.itypstt)});
-    wito({"Data ID   =", fint(sttid(), 6)});
-    wito({"INCORRECT DATA TYPE"});
-    wito({"NEED STRESS AXIS DATA"});
-    wito({"===> EXITING WITHOUT ACTION"});
-    warningtail00();
+    convtypebox(id_stt2cps, sttblk2.typsttnam(sttblk1.itypstt), sttid(), 6, "NEED STRESS AXIS DATA");
     return;
   }
   s.istt1 = 1;
   s.istt2 = sttblk1.nstt;
   s.ntsave1 = sttblk1.nstt;
-  convtextin(s.rsave1);
-  ssubinfo(id_stt2cps, 0, mode_caller);
-  srepstereo0(mode_defaults);
-  for (;;) {
-    submenuhead(id_stt2cps);
-    if (level2()) menubody();
-    const int irep = yourchoice1();
-    switch (irep) {
-      case 5:
-      case 6:
-        convfriction(irep, s.tp0, s.phi0r, s.phi0d);
-        setfriction(s);
-        break;
-      case 10: sqelplot(mode_caller_menu); break;
-      case 11: {
-        int iproj = 0;
-        sspro(iproj, mode_stored_menu);
-        break;
-      }
-      case 14: askint(s.ipld, "whether to plot computation results (0/1)", 0, 1); break;
-      case 15: splotparam2(mode_caller_menu); break;
-      case 54: askint(s.iplidfs, "whether to plot fault id number (0/1)", 0, 1); break;
-      case 55: sfs(mode_stored_menu); break;
-      case 61:
-      case 62: setrange(irep); break;
-      case 64: askint(s.iplidstt, "whether to plot stress id number (0/1)", 0, 1); break;
-      case 65: sstt(mode_stored_menu); break;
-      case code_exit: convtextout(s.rsave1); return;
-      default: break;
-    }
-    convplotfile(irep, s.ipld, s.pfnam, s.rsave1);
-    if (irep == code_optimal || irep == code_pbt) {
-      stt2cpscompute(irep);
-      if (s.ipld == 1) resultpage();
-    }
+  conventer(id_stt2cps, s.plot, menubody, owncode, computecode);
+}
+
+namespace {
+
+// The text height of the pages, set on entering or opening the plot file.
+void convtextin(float& rsave) {
+  if (!iocom.lop) return;
+  stextsize(rsave, mode_stored);
+  float h = moduletext;
+  stextsize(h, mode_caller);
+}
+
+// The plot file before the action of a code: 20 closes it; 30 opens it
+// (only a warning when open); 100 and 110 with ipld 1 open it or ask for
+// the next page. Each opening here saves the text height and sets 0.5 cm.
+void convplotfile(int icode, convplot& p) {
+  const bool draws = (icode == code_optimal || icode == code_pbt) && p.ipld == 1;
+  if (icode == 20) {
+    plend();
+  } else if (iocom.lop) {
+    if (draws) newpage();
+    if (icode == 30) plinit(p.pfnam, mode_stored_menu);
+  } else if (icode == 30 || draws) {
+    plinit(p.pfnam, mode_stored_menu);
+    convtextin(p.rsave1);
   }
 }
 
+void cornerlabel(std::string_view text, int slot) {
+  ftext<stereolabellen> t(text);
+  int ion = 1;
+  srepstereolabel1(t, ion, slot, mode_caller);
+}
+
+}  // namespace
+
 // ---- Pieces shared with the optimal-stress converter ----
 
-void convplotlines(std::string_view pfnam, int ipld) {
+void convinit(const procid& id) {
+  submenuhead(id);
+  wito({"INITIALIZING PARAMETERS"});
+}
+
+void conventer(const procid& id, convplot& p, void (*body)(), bool (*own)(int), void (*compute)(int)) {
+  convtextin(p.rsave1);
+  ssubinfo(id, 0, mode_caller);
+  srepstereo0(mode_defaults);
+  convrun(id, p, body, own, compute);
+}
+
+void convdone(std::string_view what, std::string_view nblabel, int n, std::string_view filelabel,
+              std::string_view filenam, std::string_view titlelabel, std::string_view title) {
+  rule();
+  wito({what});
+  rule();
+  wito({nblabel, fint(n, 6)});
+  wito({filelabel, trimmed(filenam)});
+  wito({titlelabel, trimmed(title)});
+  menutail();
+}
+
+void convfrictionlines(float phi0d, float tp0) {
+  rule();
+  wito({"COMPUTATION PARAMETERS"});
+  wito({"friction angle in deg .......5", freal(phi0d, 6, 3)});
+  wito({"friction coefficient ........6", freal(tp0, 6, 3)});
+}
+
+void convplotdefaults(convplot& p) {
+  p.ipld = 1;
+  p.iplidfs = 1;
+  p.iplidstt = 1;
+  const int sub[6] = {3, 2, 1, 6, 5, 4};
+  for (int k = 1; k <= 6; ++k) p.isubplt(k) = sub[k - 1];
+  p.plotnam(1) = "S1";
+  p.plotnam(2) = "S2";
+  p.plotnam(3) = "S3";
+}
+
+void convrun(const procid& id, convplot& p, void (*body)(), bool (*own)(int), void (*compute)(int)) {
+  for (;;) {
+    submenuhead(id);
+    if (level2()) body();
+    const int irep = yourchoice1();
+    if (irep == code_exit) {
+      if (iocom.lop) stextsize(p.rsave1, mode_caller);
+      return;
+    }
+    if (!own(irep)) {
+      switch (irep) {
+        case 10: sqelplot(mode_caller_menu); break;
+        case 11: {
+          int iproj = 0;
+          sspro(iproj, mode_stored_menu);
+          break;
+        }
+        case 14: askint(p.ipld, "whether to plot computation results (0/1)", 0, 1); break;
+        case 15: splotparam2(mode_caller_menu); break;
+        case 54: askint(p.iplidfs, "whether to plot fault id number (0/1)", 0, 1); break;
+        case 55: sfs(mode_stored_menu); break;
+        case 64: askint(p.iplidstt, "whether to plot stress id number (0/1)", 0, 1); break;
+        case 65: sstt(mode_stored_menu); break;
+        default: break;
+      }
+    }
+    convplotfile(irep, p);
+    if (irep == code_optimal || irep == code_pbt) compute(irep);
+  }
+}
+
+void convplotlines(const convplot& p) {
   rule();
   wito({"PLOT PARAMS"});
-  wito({"plot file name     :", sys::fA(pfnam, pfnamshown)});
+  wito({"plot file name     :", sys::fA(p.pfnam, pfnamshown)});
   wito({"modify unit conversions ....10"});
   wito({"modify projection ..........11"});
-  wito({"plot results ...............14", fint(ipld, 4)});
+  wito({"plot results ...............14", fint(p.ipld, 4)});
   wito({"modify plot params .........15"});
   wito({"close file = end plot ......20"});
   wito({"open plot file  ............30"});
+}
+
+void convcomputelines(std::string_view l100, std::string_view l110) {
+  rule();
+  wito({l100});
+  wito({l110});
+  rule();
+  wito({"EXIT .......................99"});
+  menutail();
+}
+
+void convtypebox(const procid& id, std::string_view typnam, int idtyp, int w, std::string_view need) {
+  warninghead(id);
+  wito({"Data name =", typnam});
+  wito({"Data ID   =", fint(idtyp, w)});
+  wito({"INCORRECT DATA TYPE"});
+  wito({need});
+  wito({"===> EXITING WITHOUT ACTION"});
+  warningtail00();
+}
+
+bool convemptybox(const procid& id, std::string_view what, int count) {
+  if (count >= 1) return false;
+  warninghead(id);
+  wito({what, fint(count, 6)});
+  wito({"==> NO RANGE TO CHOOSE"});
+  warningtail00();
+  return true;
 }
 
 void convfriction(int icode, float& tp0, float& phi0r, float& phi0d) {
@@ -324,33 +394,12 @@ void convfriction(int icode, float& tp0, float& phi0r, float& phi0d) {
   }
 }
 
-void convtextin(float& rsave) {
-  if (!iocom.lop) return;
-  stextsize(rsave, mode_stored);
-  float h = moduletext;
-  stextsize(h, mode_caller);
-}
 
-void convtextout(float rsave) {
-  if (!iocom.lop) return;
-  float h = rsave;
-  stextsize(h, mode_caller);
-}
-
-void convplotfile(int icode, int ipld, textref pfnam, float& rsave) {
-  const bool draws = (icode == code_optimal || icode == code_pbt) && ipld == 1;
-  if (icode == 20) {
-    plend();
-  } else if (iocom.lop) {
-    if (draws) newpage();
-    if (icode == 30) plinit(pfnam, mode_stored_menu);
-  } else if (icode == 30 || draws) {
-    plinit(pfnam, mode_stored_menu);
-    convtextin(rsave);
-  }
-}
-
-void convcaptions(const convcaption& fault, const convcaption& tensor) {
+void convpage(const convplot& p, int i0, int nf, int j0, int nt) {
+  const fsblk1_t& f = fsblk1;
+  const fsblk2_t& ft = fsblk2;
+  const sttblk1_t& b = sttblk1;
+  const sttblk2_t& bt = sttblk2;
   int isub = subplotpage;
   ssubplot(isub, mode_caller);
   int jsave = 0;
@@ -360,48 +409,40 @@ void convcaptions(const convcaption& fault, const convcaption& tensor) {
   cmplotruninfo0(10.5f, 28.0f, mode_caller);
   j = justleft;
   stextalign(j, mode_caller);
-  cmplotdatainfo0("FAULT", fault.typenam, fault.filenam, fault.title, fault.count, 2.0f, 28.0f,
-                  mode_caller);
+  cmplotdatainfo0("FAULT", ft.typfsnam(f.itypfs), ft.filefs, ft.titlefs, f.nfs, 2.0f, 28.0f, mode_caller);
   j = justright;
   stextalign(j, mode_caller);
-  cmplotdatainfo0("STRESS TENSOR", tensor.typenam, tensor.filenam, tensor.title, tensor.count, 19.0f,
-                  28.0f, mode_caller);
+  cmplotdatainfo0("STRESS TENSOR", bt.typsttnam(b.itypstt), bt.filestt, bt.titlestt, b.nstt, 19.0f, 28.0f,
+                  mode_caller);
   stextalign(jsave, mode_caller);
-}
 
-void convfaultnets(const int* isubplt, int iplidfs, const float* azi, const float* dip,
-                   const float* rak, const int* id, int n, std::string_view lllab,
-                   std::string_view ullab) {
+  const int ip = f.imultfs;
+  auto fcol = [&](int iv) { return f.rfs.col(f.jfsacol(iv), i0); };
   for (int kind = fsplot_faultslip; kind <= fsplot_slips; ++kind) {
     int itype = kind;
-    spfsadri(itype, isubplt[kind - 1], &fsblk1.isymbfs(2 * kind - 1), iplidfs, azi, dip, rak, id, n,
-             lllab, ullab, mode_caller);
+    spfsadri(itype, p.isubplt(kind), &fsblk1.isymbfs(2 * kind - 1), p.iplidfs, fcol(f.ivazi(ip)),
+             fcol(f.ivdip(ip)), fcol(f.ivrak(ip)), f.ifs.col(f.jfsacol(f.ivind), i0), nf, ft.titlefs,
+             ft.filefs, mode_caller);
   }
-}
 
-void convaxisnets(const int* isubplt, const farr<ftext<10>, 3>& plotnam, int iplidstt,
-                  const float* const az[3], const float* const pl[3], const int* id, int n,
-                  std::string_view ullab, std::string_view lllab) {
   srepstereo0(stereo_clearcorners);
-  auto label = [](std::string_view text, int slot) {
-    ftext<stereolabellen> t(text);
-    int ion = 1;
-    srepstereolabel1(t, ion, slot, mode_caller);
-  };
-  label(ullab, slot_upleft);
-  label(lllab, slot_lowleft);
-  label(convlabel("N = ", n), slot_upright);
+  cornerlabel(bt.filestt, slot_upleft);
+  cornerlabel(bt.titlestt, slot_lowleft);
+  cornerlabel(convlabel("N = ", nt), slot_upright);
+  const int* id = b.istt.col(b.jsttacol(b.ivsttid), j0);
   for (int k = 1; k <= 3; ++k) {
-    int isub = isubplt[k + 2];
-    ssubplot(isub, mode_caller);
-    label(plotnam(k), slot_lowright);
+    int isubk = p.isubplt(k + 3);
+    ssubplot(isubk, mode_caller);
+    cornerlabel(p.plotnam(k), slot_lowright);
     repstereo();
-    int sym1 = sttblk1.isymbstt(2 * k - 1), sym2 = sttblk1.isymbstt(2 * k);
+    int sym1 = b.isymbstt(2 * k - 1), sym2 = b.isymbstt(2 * k);
     sdspaxsymb(sym1, sym2, mode_caller);
-    if (iplidstt == 1)
-      dspaxfapin(az[k - 1], pl[k - 1], id, n);
+    const float* az = b.rstt.col(b.jsttacol(b.ivazstt(k)), j0);
+    const float* pl = b.rstt.col(b.jsttacol(b.ivplstt(k)), j0);
+    if (p.iplidstt == 1)
+      dspaxfapin(az, pl, id, nt);
     else
-      dspaxfapn(az[k - 1], pl[k - 1], n);
+      dspaxfapn(az, pl, nt);
   }
 }
 
