@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "general/console.h"
 #include "general/mode.h"
 #include "math/angles.h"
+#include "plot/colortable.h"
 #include "stress/stresstest.h"
 #include "stress/stttype.h"
 #include "support/linecheck.h"
@@ -271,6 +273,41 @@ TEST_F(planes, MenuRefusalsAndFriction) {
     EXPECT_TRUE(qeltest::has(con.out(), " friction coefficient ........6  1.000\n"));
     EXPECT_NEAR(stt2cpscom.phi1r, anglerad.pi1o4 - 0.5f * rad(45.0f), 1e-6f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The plot-file name chosen in the menu is opened and kept whole; the menu
+// shows its first 50 characters.
+TEST(convplotfile, LongNameKeptWhole) {
+  qeltest::tempdir dir;
+  const auto oldcwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  {
+    console quiet;
+    initsio();
+    scolortable(mode_defaults);
+    stt2cps(mode_defaults);
+  }
+  tensorset(200, 1);
+  const std::string name = "plot_" + std::string(51, 'x') + ".ps";
+  std::string out;
+  {
+    console con("30\n\n" + name + "\n20\n\n99\n");
+    try {
+      stt2cps(0);
+    } catch (const qeltest::runstopped&) {
+      ADD_FAILURE() << "the run stopped:\n" << con.out();
+    }
+    out = con.out();
+  }
+  std::filesystem::current_path(oldcwd);
+  EXPECT_TRUE(std::filesystem::exists(dir.file(name))) << out;
+  EXPECT_EQ(stt2cpscom.plot.pfnam.trim(), name);
+  EXPECT_TRUE(qeltest::has(out, " plot file name     : " + name.substr(0, 50) + "\n")) << out;
+  EXPECT_FALSE(iocom.lop);
 }
 
 }  // namespace
