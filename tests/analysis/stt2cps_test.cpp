@@ -208,6 +208,14 @@ TEST_F(planes, TheNewSet) {
   }
 }
 
+TEST_F(planes, TypeWithoutTensorsGivesAnEmptySet) {
+  tensorset(203, 0);
+  compute(code_optimal, 1, 0);
+  EXPECT_EQ(fsblk1.idtypfs(fsblk1.itypfs), 323);
+  EXPECT_EQ(fsblk1.nfs, 0);
+  EXPECT_EQ(fsblk2.titlefs.trim(), "Conjugate_from_tensors.txt");
+}
+
 TEST_F(planes, SameTypeKeepsItsActivePlane) {
   tensorset(200, 3);
   compute(code_optimal, 1, 3);
