@@ -9,11 +9,9 @@
 
 namespace qel {
 
-// Inversion, analysis, converters.
+// Inversion and analysis.
 void sttoptim(int intera);
 void fsxsttanalyse(int intera);
 void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera);
-void stt2cps(int intera);
-void fs2steff(int intera);
 
 }  // namespace qel

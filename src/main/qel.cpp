@@ -2,8 +2,10 @@
 // code to the module that serves it, and the end of the run.
 #include <string>
 
+#include "analysis/fs2steff.h"
 #include "analysis/fsxstt.h"
 #include "analysis/sfsinv4.h"
+#include "analysis/stt2cps.h"
 #include "analysis/sttransearch.h"
 #include "display/fpsbchbll.h"
 #include "display/fsdisplay.h"
