@@ -187,14 +187,20 @@ TEST_F(stthist, OneTensorRose) {
   rendered("stt.ps", 1);
 }
 
-// An empty set: empty slots get a window of height 1 (rose radius 1).
+// An empty set: empty slots get a window of height 1 (rose radius 1); the
+// frames of the empty X-Y slots pause on their flat Y annotation.
 TEST_F(stthist, EmptySlotsGetAUnitWindow) {
-  settype(262);
-  b.nstt = 0;
-  run("\n205\n\n\n" + std::string(12, '\n') + "20\n\n99\n");
-  EXPECT_EQ(window(7), square(1));
-  EXPECT_EQ(window(12), square(1));
-  rendered("stt.ps", 1);
+  for (int code : {205, 206, 201}) {
+    SCOPED_TRACE(code);
+    settype(262);
+    b.nstt = 0;
+    // The entry box, the code, the file opening, the pauses, then closing.
+    run("\n" + std::to_string(code) + "\n\n\n" + std::string(40, '\n') + "20\n\n99\n");
+    EXPECT_EQ(window(7), code == 201 ? (win{0, 360, 0, 1}) : square(1));
+    EXPECT_EQ(window(12), code == 201 ? (win{0, 90, 0, 1}) : square(1));
+    rendered("stt.ps", 1);
+    std::filesystem::remove("stt.ps");
+  }
 }
 
 // Coordinate plots without a coordinate chosen: the box, nothing drawn.
