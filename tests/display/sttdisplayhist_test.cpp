@@ -316,6 +316,19 @@ TEST_F(stthist, RegimeAndTrianglePages) {
   EXPECT_NEAR(work1(4), 0.0f, 1e-4f);   // equal Down components: the centre
   EXPECT_NEAR(work2(4), 0.0f, 1e-4f);
   rendered("stt.ps", 1);
+
+  // The origin moved so that the Z vertex is not above it: the square
+  // around the three vertices, finite.
+  {
+    console quiet;
+    float lon = 45, lat = 90;
+    qel::sfrohllorig(lon, lat, qel::mode_caller);
+  }
+  run("700\n\n\n20\n\n99\n");
+  qel::sttdisptriwindow(x1, x2, y1, y2);
+  EXPECT_EQ(window(20), (win{x1, x2, y1, y2}));
+  EXPECT_TRUE(std::isfinite(x1) && std::isfinite(x2) && x2 > x1);
+  rendered("stt.ps", 1);
 }
 
 // Code 600 without the horizontal-stress columns and 230 without
