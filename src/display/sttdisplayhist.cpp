@@ -2,7 +2,6 @@
 // and plunge of S1, S2, S3 as X-Y histograms or roses with the plunge-area
 // correction, the axes against a coordinate, and the coordinate histograms.
 // Angles in radians in the set, degrees in the histograms; rows it1..it2.
-#include <cmath>
 #include <string>
 
 #include "display/sttdisplay.h"
