@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "display/sttdisplaypage.h"
 #include "general/boxes.h"
 #include "general/console.h"
 #include "general/dialog.h"
@@ -40,7 +41,6 @@ sttdisprange_t sttdisprange;
 
 namespace {
 
-constexpr procid id_sttdisplay{"sttdisplay", "11.0", "02-10-2009"};
 constexpr std::string_view dataname = "STRESS TENSOR";
 constexpr int captionsubplot = 16;        // the whole page, 1 cm per unit
 constexpr float runcaptionx = 19.0f;      // cm
@@ -269,6 +269,10 @@ void pageandcaption(int irep) {
 // Subplots of the regime and triangle diagrams on the stress axes page.
 constexpr int regimesubplot = 8;
 constexpr int trianglesubplot = 7;
+// The regime and triangle pages: the large square box.
+constexpr int regimepage = 600;
+constexpr int trianglepage = 700;
+constexpr int pagesubplot = 20;
 
 bool isaxespage(int irep) { return irep == 100 || irep == 101 || irep == 102; }
 
@@ -276,10 +280,15 @@ bool isaxespage(int irep) { return irep == 100 || irep == 101 || irep == 102; }
 void plotsections(int irep) {
   const sttblk1_t& b = sttblk1;
   sttdispstereo(irep);
+  sttdisphisto(irep);
   sttdispr0his(irep);
   sttdispr0plot(irep);
+  sttdispcoord(irep);
+  sttdispcoordhis(irep);
   if (isaxespage(irep)) sttdispregime(regimesubplot);
+  if (irep == regimepage) sttdispregime(pagesubplot);
   if (isaxespage(irep)) sttdisptriangle(trianglesubplot);
+  if (irep == trianglepage) sttdisptriangle(pagesubplot);
   if (irep == 800 && b.lsttsir0) sttdisplist();
 }
 

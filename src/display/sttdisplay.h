@@ -45,6 +45,13 @@ void sttdisplay(int intera);
 void sttdispstereo(int irep);    // 100, 101, 102: the S1, S2, S3 stereonets
 void sttdispr0his(int irep);     // 101: the r0 histogram
 void sttdispr0plot(int irep);    // 100, 102: r0 against the tensor number
+void sttdisphisto(int irep);     // 200, 201, 205, 206, 210, 215: azimuths and
+                                 // plunges of S1..S3, X-Y or roses, area-corrected
+void sttdispcoord(int irep);     // 221, 222, 223: S1, S2 or S3 against a coordinate
+void sttdispcoordhis(int irep);  // 230: the coordinate histograms
+// An upward axis (plunge p < 0, degrees) as its opposite direction: azimuth
+// a turned by 180 degrees within [0, 360), plunge -p. Others are unchanged.
+void sttdispdownward(float& a, float& p);
 // The regime and triangle diagrams of the range into subplot isubplt; each
 // draws nothing unless the set holds what it needs (the regime diagram r0
 // and the horizontal-stress columns, the triangle the principal axes).

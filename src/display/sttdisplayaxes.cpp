@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/sttdisplay.h"
+#include "display/sttdisplaypage.h"
 #include "general/console.h"
 #include "general/conv.h"
 #include "general/dialog.h"
@@ -51,11 +52,6 @@ constexpr float sqrt3 = 1.7320508f;
 
 bool isaxespage(int irep) { return irep == 100 || irep == 101 || irep == 102; }
 
-void select(int isub) {
-  int s = isub;
-  ssubplot(s, mode_caller);
-}
-
 void label(std::string_view text, int slot) {
   std::string t(text);
   int ion = 1, ilab = slot;
@@ -63,8 +59,19 @@ void label(std::string_view text, int slot) {
   srepstereolabel1(r, ion, ilab, mode_caller);
 }
 
-// The paper placement of the current subplot with a new window.
-void setwindow(float xmin, float xmax, float ymin, float ymax, bool keepflag) {
+const int* ids() {
+  const sttdisprange_t& r = sttdisprange;
+  return sttblk1.istt.col(r.jid, r.it1);
+}
+
+}  // namespace
+
+void sttdispselect(int isub) {
+  int s = isub;
+  ssubplot(s, mode_caller);
+}
+
+void sttdispwindow(float xmin, float xmax, float ymin, float ymax, bool keepflag) {
   float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
   int ixy = 0;
   sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, mode_stored);
@@ -72,20 +79,29 @@ void setwindow(float xmin, float xmax, float ymin, float ymax, bool keepflag) {
   sus2cm3(x0, y0, xl, yl, xmin, xmax, ymin, ymax, ixy, mode_caller);
 }
 
-const int* ids() {
-  const sttdisprange_t& r = sttdisprange;
-  return sttblk1.istt.col(r.jid, r.it1);
+void sttdispbox(int iax, int iay) {
+  int ix = iax, iy = iay;
+  s1bx2ax(ix, iy, 1, mode_caller);
+  float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  g1axbd(x1, x2, iax);
+  g1axbd(y1, y2, iay);
+  sttdispwindow(x1, x2, y1, y2, true);
+  d1bx2d(1);
 }
 
-// The points (x, y) of the range with the current symbol, numbered or not.
-void drawpoints(const float* x, const float* y) {
+float* sttdispcol(int col) { return sttblk1.rstt.col(col, sttdisprange.it1); }
+
+void sttdisppoints(const float* x, const float* y) {
   if (sttdispset.iplidstt == 1) ussymnb(x, y, ids(), sttdisprange.nttd);
   else ussymbol(x, y, sttdisprange.nttd);
 }
 
-float* work(int col) { return sttblk1.rstt.col(col, sttdisprange.it1); }
-
-}  // namespace
+std::string sttdispcount(int n) {
+  ftext<countroom> t;
+  int nchar = 0;
+  intg2char(t, nchar, countroom, n);
+  return "N = " + std::string(t.view().substr(0, static_cast<std::size_t>(nchar)));
+}
 
 void sttdispstereo(int irep) {
   sttblk1_t& b = sttblk1;
@@ -94,14 +110,11 @@ void sttdispstereo(int irep) {
   srepstereo0(stereo_clearcorners);
   label(sttblk2.filestt.view(), slot_upleft);
   label(sttblk2.titlestt.view(), slot_lowleft);
-  ftext<countroom> n;
-  int nchar = 0;
-  intg2char(n, nchar, countroom, b.nstt);
-  ftext<9> count("N = " + std::string(n.view().substr(0, static_cast<std::size_t>(nchar))));
+  ftext<9> count(sttdispcount(b.nstt));
   label(count.view(), slot_upright);
   const bool numbers = sttdispset.iplidstt == 1;
   for (int k = 1; k <= 3; ++k) {
-    select(isubplt[k - 1]);
+    sttdispselect(isubplt[k - 1]);
     label(plotnam[k - 1], slot_lowright);
     repstereo();
     int s1 = b.isymbstt(2 * k - 1), s2 = b.isymbstt(2 * k);
@@ -113,8 +126,8 @@ void sttdispstereo(int irep) {
       else dspaxfapn(az, pl, r.nttd);
       continue;
     }
-    float* x = work(jrsttwsp1);
-    float* y = work(jrsttwsp2);
+    float* x = sttdispcol(jrsttwsp1);
+    float* y = sttdispcol(jrsttwsp2);
     int* flag = b.istt.col(jisttwsp1, r.it1);
     if (r.nttd > 0) spmg2cc(x, y, flag, &b.sgstt(1, 1, r.it1), r.nttd, k);
     if (numbers) daxi1(x, y, flag, ids(), r.nttd);
@@ -133,8 +146,8 @@ void sttdispr0his(int irep) {
   ghstsize(xmin, xmax, ymin, ymax, ih);
   // An empty histogram has no Y extent: one count gives the window a height.
   if (!(ymax > ymin)) ymax = ymin + 1.0f;
-  select(r0subplot);
-  setwindow(xmin, xmax, ymin, ymax, false);
+  sttdispselect(r0subplot);
+  sttdispwindow(xmin, xmax, ymin, ymax, false);
   int itype = 1;
   shstplotype(itype, ih, mode_caller);
   hstfrmplt(ih);
@@ -144,7 +157,7 @@ void sttdispr0his(int irep) {
 void sttdispr0plot(int irep) {
   const sttdisprange_t& r = sttdisprange;
   if ((irep != 100 && irep != 102) || !sttblk1.lsttsir0) return;
-  select(r0subplot);
+  sttdispselect(r0subplot);
   float u1 = 0, u2 = 0, w1 = 0, w2 = 0, wd = 0, wsiz = 0;
   ftext<axislablen> wlab;
   int ndig = 0, nsint = 0, nlab = 0;
@@ -158,14 +171,8 @@ void sttdispr0plot(int irep) {
   u1 = w1 = static_cast<float>(lower);
   u2 = w2 = static_cast<float>(upper);
   s1axis1(u1, u2, w1, w2, wd, wsiz, wlab, ndig, nsint, nlab, iaxstt, mode_caller);
-  int ix = iaxstt, iy = iaxr0;
-  s1bx2ax(ix, iy, 1, mode_caller);
-  float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  g1axbd(x1, x2, iaxstt);
-  g1axbd(y1, y2, iaxr0);
-  setwindow(x1, x2, y1, y2, true);
-  d1bx2d(1);
-  float* x = work(jrsttwsp1);
+  sttdispbox(iaxstt, iaxr0);
+  float* x = sttdispcol(jrsttwsp1);
   for (int i = 0; i < r.nttd; ++i) x[i] = static_cast<float>(r.it1 + i);
   // An empty range has no line (the line drawer refuses zero points).
   if (r.nttd > 0) usline(x, sttblk1.rstt.col(r.jr0, r.it1), r.nttd);
@@ -174,8 +181,8 @@ void sttdispr0plot(int irep) {
 void sttdispregime(int isub) {
   const sttdisprange_t& r = sttdisprange;
   if (!sttblk1.lsttsir0 || !sttblk1.lsttshv) return;
-  select(isub);
-  setwindow(0.0f, 3.0f, 0.0f, 3.0f, false);
+  sttdispselect(isub);
+  sttdispwindow(0.0f, 3.0f, 0.0f, 3.0f, false);
   {
     float u1 = 0.5f, u2 = 1.5f, w1 = 0, w2 = 1, wd = 1, wsiz = 0.5f;
     ftext<axislablen> lab("data");
@@ -193,11 +200,11 @@ void sttdispregime(int isub) {
   s1bx2d(ix, iy, il, ir, ib, it, ic, i0, blab, 1, mode_caller);
   d1bx2d(1);
   repyregime(1.5f, 2.0f, 2.5f, 0.0f, 3.0f, 1, 1, 0, 1);
-  float* x = work(jrsttwsp1);
-  float* y = work(jrsttwsp2);
+  float* x = sttdispcol(jrsttwsp1);
+  float* y = sttdispcol(jrsttwsp2);
   std::fill(x, x + r.nttd, 1.0f);
   if (r.nttd > 0) yregime1(y, sttblk1.rstt.col(r.jr0, r.it1), sttblk1.istt.col(r.jsv, r.it1), r.nttd);
-  drawpoints(x, y);
+  sttdisppoints(x, y);
   s1bx2d(ix, iy, il, ir, ib, it, ic, i0, blab, 1, mode_defaults);
 }
 
@@ -234,10 +241,10 @@ void sttdisptriangle(int isub) {
   const sttdisprange_t& r = sttdisprange;
   sttblk1_t& b = sttblk1;
   if (!b.lsttsi) return;
-  select(isub);
+  sttdispselect(isub);
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   sttdisptriwindow(xmin, xmax, ymin, ymax);
-  setwindow(xmin, xmax, ymin, ymax, false);
+  sttdispwindow(xmin, xmax, ymin, ymax, false);
   frohrep();
   wito({"plotting data"});
   for (int i = r.it1; i <= r.it2; ++i) {
@@ -246,7 +253,7 @@ void sttdisptriangle(int isub) {
     float s2 = std::fabs(b.sgstt(3, 2, i));
     frohprojxyz(&b.rstt(i, jrsttwsp1), &b.rstt(i, jrsttwsp2), &s3, &s1, &s2, 1);
   }
-  drawpoints(work(jrsttwsp1), work(jrsttwsp2));
+  sttdisppoints(sttdispcol(jrsttwsp1), sttdispcol(jrsttwsp2));
 }
 
 }  // namespace qel
