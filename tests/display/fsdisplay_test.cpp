@@ -232,7 +232,7 @@ TEST_F(display, PlotFileRule) {
   } const cases[] = {
       {"103\n\n\n99\n", true, true, ""},
       {"349\n\n\n99\n", true, true, ""},
-      {"316\n99\n", false, false, " Command  316 is not available yet"},
+      {"316\n99\n", false, false, " No beach ball plots for this type of data"},
       {"351\n800\n99\n", false, false, " Active plane parameters"},
       {"10\n\n\n10\n\n99\n", true, true, " Plot file or window is already opened"},
       {"10\n\n\n20\n\n99\n", true, false, ""},
