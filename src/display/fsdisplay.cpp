@@ -274,7 +274,7 @@ void planecaption(int code) {
       for (int k = 1; k <= std::min(b.nmultfs, 2); ++k) cmtext2(x[k - 1], 26.5f, fsblk2.fsfsnam(k).view());
     } else if (code == 320 || (code >= 310 && code <= 315)) {
       cmtext2(10.5f, 26.5f, "Both nodal planes together");
-    } else {
+    } else if (b.imultfs >= 1 && b.imultfs <= 2) {
       cmtext2(10.5f, 26.5f, fsblk2.fsfsnam(b.imultfs).view());
     }
   });
