@@ -137,11 +137,11 @@ class display : public ::testing::Test {
       if (!l.empty() && l[0] == '(') t.push_back(l.substr(1, l.rfind(')') - 1));
     return t;
   }
-  // The checker of plot files on fs.ps: "" when it passes.
-  std::string checkps() const {
+  // The checker of plot files on a file of the folder: "" when it passes.
+  std::string checkps(const std::string& name = "fs.ps") const {
     const std::filesystem::path script =
         std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "scripts" / "check_ps.sh";
-    const std::string cmd = "bash '" + script.string() + "' '" + dir.file("fs.ps") + "' 2>&1";
+    const std::string cmd = "bash '" + script.string() + "' '" + dir.file(name) + "' 2>&1";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return "cannot run check_ps.sh";
