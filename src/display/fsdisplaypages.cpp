@@ -202,7 +202,7 @@ void fill(int h, std::string_view xtitle, const farr<int, 2>& jcol, int p1, int 
   }
 }
 
-// The planes gathered by page p.
+// First and last plane whose values a page gathers.
 struct planerange {
   int p1, p2;
 };
