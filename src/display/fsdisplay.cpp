@@ -4,10 +4,13 @@
 // themselves are in fsdisplaypages.cpp. Angles in radians in the set.
 #include "display/fsdisplay.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
+#include "display/fsdisplayazrake.h"
 #include "display/fsdisplaypages.h"
+#include "display/fsdisplayplanes.h"
 #include "fault/fsstatus.h"
 #include "fault/fstype.h"
 #include "fault/sfs.h"
@@ -258,10 +261,23 @@ void pageheader(int code) {
   stextalign(saved, mode_caller);
 }
 
-void planecaption() {
+// The caption of the planes a page shows: the active plane set, both planes
+// together, or one caption over each column of planes; code 230 has none.
+void planecaption(int code) {
   int s = captionsubplot;
   ssubplot(s, mode_caller);
-  justified(-2, [] { cmtext2(10.5f, 26.5f, fsblk2.fsfsnam(fsblk1.imultfs).view()); });
+  const fsblk1_t& b = fsblk1;
+  justified(-2, [&] {
+    if (code == 230) return;
+    if (fsplanescode(code)) {
+      const float x[2] = {6.5f, 14.5f};
+      for (int k = 1; k <= std::min(b.nmultfs, 2); ++k) cmtext2(x[k - 1], 26.5f, fsblk2.fsfsnam(k).view());
+    } else if (code == 320 || (code >= 310 && code <= 315)) {
+      cmtext2(10.5f, 26.5f, "Both nodal planes together");
+    } else if (b.imultfs >= 1 && b.imultfs <= 2) {
+      cmtext2(10.5f, 26.5f, fsblk2.fsfsnam(b.imultfs).view());
+    }
+  });
 }
 
 std::string rjust(std::string_view s, int w) { return sys::fA(s, w); }
@@ -300,16 +316,14 @@ void listactive(const fsdispcols& c) {
 // A code once the set-up codes are served: plot file, page, listings.
 void serve(int code, const fsdispcols& c) {
   plotfile(code);
-  if (fsorientcode(code)) {
+  if (fsorientcode(code) || fsazrakecode(code) || fsplanescode(code)) {
     pageheader(code);
-    planecaption();
-    fsorientpage(code, c);
-  } else if (isplotcode(code) || code == beachballs) {
-    // Pages of the other display families: not built yet.
-    if (code == 200 || code == 210 || code == 220 || code == 230 || code == 300 || code == 301 ||
-        (code >= 310 && code <= 316) || code == 320)
-      wito({"Command", fint(code, 4), "is not available yet"});
+    planecaption(code);
+    if (fsorientcode(code)) fsorientpage(code, c);
+    else if (fsazrakecode(code)) fsazrakepage(code, c);
+    else fsplanespage(code, c);
   }
+  if (code == beachballs) fsbeachballs(c);
   if (code == 800) listactive(c);
   if (code == 801) {
     int h1 = 1, h2 = 1;

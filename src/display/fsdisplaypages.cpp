@@ -45,8 +45,12 @@ struct histoat {
   bool rose;
 };
 
+// The planes a page shows: the active one, or every plane of the datum.
+enum class planes { active, all };
+
 struct pagedef {
   int code;
+  planes gathered;
   netsource src;
   int nnet;
   netat nets[3];
@@ -57,24 +61,35 @@ struct pagedef {
 constexpr netat threenets[3] = {{1, 3}, {2, 2}, {3, 1}};
 constexpr histoat threehistos{12, 11, 0, 10, false};
 constexpr histoat dipcorrected{12, 11, 8, 10, false};
+constexpr histoat dipcompared{12, 0, 11, 10, false};   // the dip drawn over its weighted copy only
 constexpr histoat roses{12, 11, 0, 10, true};
 constexpr histoat twohistos{7, 10, 0, 0, false};
 constexpr histoat nohisto{0, 0, 0, 0, false};
 
+constexpr auto act = planes::active;
+constexpr auto all = planes::all;
 constexpr pagedef pages[] = {
-    {100, netsource::angles, 3, {threenets[0], threenets[1], threenets[2]}, true, threehistos},
-    {101, netsource::angles, 2, {threenets[1], threenets[2], {}}, true, threehistos},
-    {102, netsource::none, 0, {}, true, dipcorrected},
-    {105, netsource::angles, 3, {threenets[0], threenets[1], threenets[2]}, true, roses},
-    {110, netsource::angles, 1, {{1, 18}, {}, {}}, true, twohistos},
-    {111, netsource::angles, 1, {{2, 18}, {}, {}}, true, twohistos},
-    {120, netsource::angles, 1, {{1, 18}, {}, {}}, false, nohisto},
-    {121, netsource::angles, 1, {{2, 18}, {}, {}}, false, nohisto},
-    {130, netsource::none, 0, {}, true, twohistos},
-    {150, netsource::matrices, 3, {threenets[0], threenets[1], threenets[2]}, true, threehistos},
-    {151, netsource::matrices, 2, {threenets[1], threenets[2], {}}, true, threehistos},
-    {152, netsource::none, 0, {}, true, dipcorrected},
+    {100, act, netsource::angles, 3, {threenets[0], threenets[1], threenets[2]}, true, threehistos},
+    {101, act, netsource::angles, 2, {threenets[1], threenets[2], {}}, true, threehistos},
+    {102, act, netsource::none, 0, {}, true, dipcorrected},
+    {105, act, netsource::angles, 3, {threenets[0], threenets[1], threenets[2]}, true, roses},
+    {110, act, netsource::angles, 1, {{1, 18}, {}, {}}, true, twohistos},
+    {111, act, netsource::angles, 1, {{2, 18}, {}, {}}, true, twohistos},
+    {120, act, netsource::angles, 1, {{1, 18}, {}, {}}, false, nohisto},
+    {121, act, netsource::angles, 1, {{2, 18}, {}, {}}, false, nohisto},
+    {130, act, netsource::none, 0, {}, true, twohistos},
+    {150, act, netsource::matrices, 3, {threenets[0], threenets[1], threenets[2]}, true, threehistos},
+    {151, act, netsource::matrices, 2, {threenets[1], threenets[2], {}}, true, threehistos},
+    {152, act, netsource::none, 0, {}, true, dipcorrected},
+    {310, all, netsource::matrices, 3, {threenets[0], threenets[1], threenets[2]}, true, threehistos},
+    {311, all, netsource::matrices, 2, {threenets[1], threenets[2], {}}, true, threehistos},
+    {312, all, netsource::none, 0, {}, true, dipcorrected},
+    {314, all, netsource::matrices, 3, {threenets[0], threenets[1], threenets[2]}, true, dipcompared},
+    {315, all, netsource::matrices, 2, {threenets[1], threenets[2], {}}, true, dipcompared},
 };
+
+// The plane selector of the net from the matrices that draws every plane.
+constexpr int everyplane = 10;
 
 // Rose plot types: strike from Y counted retrograde (azimuths), dip from X
 // retrograde, rake from X direct.
@@ -97,7 +112,8 @@ void net(const pagedef& p, const netat& n, const fsdispcols& c) {
   int itype = n.itype;
   int* pair = b.isymbfs.ptr(2 * n.itype - 1);
   if (p.src == netsource::matrices) {
-    if (b.lfsadri) fs2steplt1(n.isubplt, 0, s.iplidfs, n.itype, 1, b.nfs, mode_caller);
+    const int inptype = p.gathered == planes::all ? everyplane : 0;
+    if (b.lfsadri) fs2steplt1(n.isubplt, inptype, s.iplidfs, n.itype, 1, b.nfs, mode_caller);
     return;
   }
   const int* ids = b.ifs.col(c.jid);
@@ -143,13 +159,6 @@ extent select(int h, int isubplt, int iplot) {
   return e;
 }
 
-// h as an X-Y histogram in subplot isubplt, on its own extent.
-void drawxy(int h, int isubplt) {
-  const extent e = select(h, isubplt, xyplot);
-  window(e.xmin, e.xmax, e.ymin, ytop(e.ymin, e.ymax));
-  drawhisto(h);
-}
-
 // h as a rose in subplot isubplt: the square window of its Y maximum and
 // the count in its upper corner.
 void drawrose(int h, int isubplt, int rosetype) {
@@ -167,10 +176,10 @@ void drawrose(int h, int isubplt, int rosetype) {
   drawhisto(h);
 }
 
-// Fills h with the angles of column jcol of the active plane, in degrees,
-// after giving it the X-axis title xtitle (none for the rake); lists it
-// when asked.
-void fill(int h, std::string_view xtitle, int jcol) {
+// Fills h with the angles of the columns jcol of planes p1..p2 (planes
+// outer, data inner), in degrees, after giving it the X-axis title xtitle
+// (none for the rake); lists it when asked.
+void fill(int h, std::string_view xtitle, const farr<int, 2>& jcol, int p1, int p2) {
   if (!xtitle.empty()) {
     ftext<lnlabelhst0> lab;
     int ion = 0, ilab = 5;
@@ -181,10 +190,11 @@ void fill(int h, std::string_view xtitle, int jcol) {
   }
   hstclear(h);
   const fsblk1_t& b = fsblk1;
-  for (int i = 1; i <= b.nfs; ++i) {
-    const float v = deg(b.rfs(i, jcol));
-    hstadd(&v, 1, h);
-  }
+  for (int p = p1; p <= p2; ++p)
+    for (int i = 1; i <= b.nfs; ++i) {
+      const float v = deg(b.rfs(i, jcol(p)));
+      hstadd(&v, 1, h);
+    }
   hstcompend(h);
   if (fsdispcom.lhistowrite) {
     int h1 = h, h2 = h;
@@ -192,11 +202,17 @@ void fill(int h, std::string_view xtitle, int jcol) {
   }
 }
 
-void orient(int h, std::string_view xtitle, int jcol, int isubplt, bool rose, int rosetype) {
-  fill(h, xtitle, jcol);
+// First and last plane whose values a page gathers.
+struct planerange {
+  int p1, p2;
+};
+
+void orient(int h, std::string_view xtitle, const farr<int, 2>& jcol, planerange r, int isubplt, bool rose,
+            int rosetype) {
+  fill(h, xtitle, jcol, r.p1, r.p2);
   if (isubplt == 0) return;
   if (rose) drawrose(h, isubplt, rosetype);
-  else drawxy(h, isubplt);
+  else fshstxy(h, isubplt);
 }
 
 // The dip-area weighted copy of the dip histogram in subplot isubplt, with
@@ -207,7 +223,7 @@ void dipcorrection(int isubplt) {
   hstclear(q.ihdipcmp);
   hstweight(q.ihdipcmp, q.ihdip, hstweightdip);
   if (blkhst8.itypehst0(q.ihdipcmp) != hstdipweighted) {
-    drawxy(q.ihdip, isubplt);
+    fshstxy(q.ihdip, isubplt);
     return;
   }
   if (fsdispcom.lhistowrite) {
@@ -226,6 +242,12 @@ void dipcorrection(int isubplt) {
 
 }  // namespace
 
+void fshstxy(int h, int isubplt) {
+  const extent e = select(h, isubplt, xyplot);
+  window(e.xmin, e.xmax, e.ymin, ytop(e.ymin, e.ymax));
+  drawhisto(h);
+}
+
 bool fsorientcode(int code) { return pageof(code) != nullptr; }
 
 void fsorientpage(int code, const fsdispcols& c) {
@@ -235,14 +257,14 @@ void fsorientpage(int code, const fsdispcols& c) {
   for (int i = 0; i < p->nnet; ++i) net(*p, p->nets[i], c);
   if (!p->filled) return;
   const qelhisblk_t& q = qelhisblk;
-  const int k = b.imultfs;
+  const planerange r = p->gathered == planes::all ? planerange{1, b.nmultfs} : planerange{b.imultfs, b.imultfs};
   const histoat& h = p->h;
   if (b.lfsadi) {
-    orient(q.ihaz, "Strike", c.jazi(k), h.strike, h.rose, rosestrike);
-    orient(q.ihdip, "Dip", c.jdip(k), h.dip, h.rose, rosedip);
+    orient(q.ihaz, "Strike", c.jazi, r, h.strike, h.rose, rosestrike);
+    orient(q.ihdip, "Dip", c.jdip, r, h.dip, h.rose, rosedip);
     if (h.weighted != 0) dipcorrection(h.weighted);
   }
-  if (b.lfsadri) orient(q.ihrak, "", c.jrak(k), h.rake, h.rose, roserake);
+  if (b.lfsadri) orient(q.ihrak, "", c.jrak, r, h.rake, h.rose, roserake);
 }
 
 }  // namespace qel

@@ -37,90 +37,6 @@ using qeltest::countof;
 using qeltest::has;
 using qeltest::inorder;
 
-// Answers that open the plot file with the default settings and name.
-const std::string opening = "\n\n";
-
-class display : public ::testing::Test {
- protected:
-  qeltest::tempdir dir;
-  std::filesystem::path oldcwd;
-
-  void SetUp() override {
-    oldcwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    console quiet;
-    initsio();
-    trigoset();
-    int t = 0;
-    fstype(t, mode_defaults);
-    sfs(mode_defaults);
-    fsdisplay(mode_defaults);
-    sqelplot(mode_defaults);
-    sqelaxis(mode_defaults);
-    sqelhst(mode_defaults);
-    int ip = 0;
-    sspro(ip, mode_defaults);
-    int s1 = 1, s2 = -1;
-    sdspaxsymb(s1, s2, mode_defaults);
-    int np = 40;
-    sdspgc(np, mode_defaults);
-  }
-  void TearDown() override {
-    if (sys::uisopen(psunit)) sys::uclose(psunit);
-    iocom.lop = false;
-    iocom.lwito(2) = true;
-    iocom.lcrerr = true;
-    std::filesystem::current_path(oldcwd);
-  }
-  // The menu on the typed answers (ending with 99); its console output.
-  static std::string run(const std::string& answers) {
-    console c(answers);
-    fsdisplay(mode_caller_menu);
-    return c.out();
-  }
-  // Closes the plot file and returns the texts drawn in it, in order.
-  std::vector<std::string> closedtexts() {
-    {
-      console c("\n");
-      plend();
-    }
-    std::vector<std::string> t;
-    std::istringstream in(qeltest::readfile(dir.file("fs.ps")));
-    for (std::string l; std::getline(in, l);)
-      if (!l.empty() && l[0] == '(') t.push_back(l.substr(1, l.rfind(')') - 1));
-    return t;
-  }
-  // The checker of plot files on fs.ps: "" when it passes.
-  std::string checkps() const {
-    const std::filesystem::path script =
-        std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "scripts" / "check_ps.sh";
-    const std::string cmd = "bash '" + script.string() + "' '" + dir.file("fs.ps") + "' 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return "cannot run check_ps.sh";
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    if (pclose(p) != 0 && out.empty()) out = "check_ps.sh failed";
-    return out;
-  }
-  // The user window of subplot s: xmin, xmax, ymin, ymax.
-  static std::vector<float> window(int s) {
-    int sp = s;
-    ssubplot(sp, mode_caller);
-    float x0 = 0, y0 = 0, w = 0, h = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
-    int ixy = 0;
-    sus2cm3(x0, y0, w, h, u1, u2, v1, v2, ixy, mode_stored);
-    return {u1, u2, v1, v2};
-  }
-};
-
-// The texts of a page that tell its pieces apart.
-bool drawn(const std::vector<std::string>& t, const std::string& s) {
-  for (const std::string& x : t)
-    if (x == s) return true;
-  return false;
-}
-
 }  // namespace
 
 // Modes 4 and 5 load the defaults without a menu.
@@ -232,7 +148,7 @@ TEST_F(display, PlotFileRule) {
   } const cases[] = {
       {"103\n\n\n99\n", true, true, ""},
       {"349\n\n\n99\n", true, true, ""},
-      {"316\n99\n", false, false, " Command  316 is not available yet"},
+      {"316\n99\n", false, false, " No beach ball plots for this type of data"},
       {"351\n800\n99\n", false, false, " Active plane parameters"},
       {"10\n\n\n10\n\n99\n", true, true, " Plot file or window is already opened"},
       {"10\n\n\n20\n\n99\n", true, false, ""},
