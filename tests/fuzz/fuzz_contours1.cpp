@@ -7,21 +7,15 @@
 #include <string>
 
 #include "fuzz/fuzzsupport.h"
+#include "fuzz/mapfuzz.h"
 #include "general/console.h"
 #include "general/mode.h"
-#include "math/angles.h"
-#include "plot/psstate.h"
 #include "projection/map/contours1.h"
-#include "projection/map/mapblocks.h"
-#include "projection/map/projdialogs.h"
 #include "projection/map/projlln.h"
-#include "projection/map/sellipsoid.h"
-#include "support/plotscratch.h"
 
 namespace {
 using namespace qel;
 
-constexpr int plotunit = 50;
 constexpr int ntypes = 6;
 constexpr int pauses = 64;
 
@@ -29,21 +23,6 @@ struct box {
   float longmin, longmax, latmin, latmax;
 };
 constexpr box boxes[] = {{-80, 80, -80, 80}, {170, -170, -10, 10}, {20, 20, 0, 10}, {0, 360, -90, 90}};
-
-void mapstartup() {
-  trigoset();
-  projtype.iproj = iproj_default;
-  float a = 0.0f, b = 0.0f;
-  int ie = 0;
-  sellipsoid(ie, mode_defaults);
-  slong1(a, mode_defaults);
-  slong2(a, mode_defaults);
-  slat1(a, mode_defaults);
-  slat2(a, mode_defaults);
-  sangle1(a, mode_defaults);
-  soblique(a, b, mode_defaults);
-  sllorig(a, b, mode_defaults);
-}
 
 }  // namespace
 
@@ -58,21 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const box b = boxes[(choice / (2 * ntypes)) % 4];
   const std::string keyboard = std::to_string(type) + "\nlines.txt\n" + std::string(pauses, '\n');
   qelfuzz::withconsole(keyboard, [clip, b] {
-    mapstartup();
-    plt1blk = plt1blk_t{};
-    plt2blk = plt2blk_t{};
-    psparams = psparams_t{};
-    plt1blk.rcmtode = 28.35f;
-    plt2blk.ncolor = 3;
-    psparams.lun = plotunit;
-    psparams.ips = 1;
-    psparams.npage = 1;
-    if (!qeltest::openscratchplot(plotunit, "plot.ps")) return;
+    qelfuzz::mapstartup(iproj_default);
+    if (!qelfuzz::scratchplot()) return;
     box g = b;
     contours1(g.longmin, g.longmax, g.latmin, g.latmax, mode_defaults);
     contblk.lclip = clip;
     contours1(g.longmin, g.longmax, g.latmin, g.latmax, mode_caller);
-    qeltest::closescratchplot(plotunit);
+    qeltest::closescratchplot(qelfuzz::plotunit);
   });
   return 0;
 }
