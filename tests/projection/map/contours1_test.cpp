@@ -169,6 +169,12 @@ TEST_F(contours, MenuAnswers) {
   EXPECT_FALSE(has(out, "MAPPING CONTOURS"));
   EXPECT_TRUE(has(out, " @ subroutine contours1"));
   EXPECT_TRUE(has(out, "Enter type of line file"));
+  // Files are still drawn and their endings shown, without the listing.
+  qeltest::writefile("f.txt", "1 2\n0 0\n1 1\n");
+  out = call("3\nf.txt\n");
+  EXPECT_FALSE(has(out, "GEBCO line (no clipping)"));
+  EXPECT_FALSE(has(out, "|     1 |"));
+  EXPECT_TRUE(inorder(out, {total(1), " input file f.txt" + pad25 + " closed"}));
 }
 
 TEST(contoursfields, FixedColumns) {
