@@ -8,37 +8,12 @@
 #include <string>
 
 #include "fuzz/fuzzsupport.h"
+#include "fuzz/mapfuzz.h"
 #include "general/console.h"
 #include "general/mode.h"
-#include "math/angles.h"
-#include "plot/psstate.h"
-#include "projection/map/mapblocks.h"
 #include "projection/map/mappoint.h"
-#include "projection/map/projdialogs.h"
-#include "projection/map/sellipsoid.h"
-#include "support/plotscratch.h"
 
-namespace {
 using namespace qel;
-
-constexpr int plotunit = 50;
-
-void mapstartup(int iproj) {
-  trigoset();
-  projtype.iproj = iproj;
-  float a = 0.0f, b = 0.0f;
-  int ie = 0;
-  sellipsoid(ie, mode_defaults);
-  slong1(a, mode_defaults);
-  slong2(a, mode_defaults);
-  slat1(a, mode_defaults);
-  slat2(a, mode_defaults);
-  sangle1(a, mode_defaults);
-  soblique(a, b, mode_defaults);
-  sllorig(a, b, mode_defaults);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string file, keyboard;
@@ -47,20 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::remove("plot.ps");
   const int iproj = 1 + static_cast<int>(size % nproj);
   qelfuzz::withconsole(keyboard, [iproj] {
-    mapstartup(iproj);
-    plt1blk = plt1blk_t{};
-    plt2blk = plt2blk_t{};
-    psparams = psparams_t{};
-    plt1blk.rcmtode = 28.35f;
-    plt2blk.ncolor = 3;
-    psparams.lun = plotunit;
-    psparams.ips = 1;
-    psparams.npage = 1;
-    if (!qeltest::openscratchplot(plotunit, "plot.ps")) return;
+    qelfuzz::mapstartup(iproj);
+    if (!qelfuzz::scratchplot()) return;
     bool lproj = true;
     mappoint(lproj, mode_defaults);
     mappoint(lproj, mode_caller_menu);
-    qeltest::closescratchplot(plotunit);
+    qeltest::closescratchplot(qelfuzz::plotunit);
   });
   return 0;
 }
