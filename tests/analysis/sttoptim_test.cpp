@@ -398,3 +398,40 @@ TEST_F(optimpage, PlotsOff) {
   EXPECT_EQ(axisblk7b.walab(10).trim(), "Strike");
   EXPECT_EQ(qeltest::countsub(out, " |Tensor| Initial|   Final|"), 2);
 }
+
+// Dixie Valley (SOURCE.md of its folder): the published tensor stored, then
+// r0, theta, phi and psi scanned in turn, each scan on the result of the one
+// before. No scan may rate its result worse than its start, and the r0 scan
+// stays near the published ratio.
+TEST(optimisation, DixieValley) {
+  const std::string file = std::string(QEL_SHARED_TESTDATA) + "/06_faultslip/michael_slick_dixie/dixie";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no shared test data";
+  std::ifstream in(file);
+  std::vector<sdr> planes;
+  std::string line;
+  std::getline(in, line);   // title
+  for (float ddir, dip, rake; in >> ddir >> dip >> rake;) planes.push_back({ddir - 90.0f, dip, rake});
+  ASSERT_EQ(planes.size(), 24u);
+  dataset(planes, {{0, 0, 0, 0.519f}});
+  sttblk1_t& b = sttblk1;
+  const float az[3] = {247.91f, 32.86f, 123.67f}, pl[3] = {79.65f, 8.47f, 5.81f};
+  for (int k = 1; k <= 3; ++k) {
+    at(1, b.ivazstt(k)) = rad(az[k - 1]);
+    at(1, b.ivplstt(k)) = rad(pl[k - 1]);
+  }
+  {
+    console quiet;
+    ap132sg(1, 1);
+    se2312eu(b.rstt.col(b.jsttacol(b.ivtheta)), b.rstt.col(b.jsttacol(b.ivphi)), b.rstt.col(b.jsttacol(b.ivpsi)),
+             &b.sgstt(1, 1, 1), 1, mstt);
+    eu2se231(&b.sgstt(1, 1, 1), b.rstt.col(b.jsttacol(b.ivtheta)), b.rstt.col(b.jsttacol(b.ivphi)),
+             b.rstt.col(b.jsttacol(b.ivpsi)), 1, mstt);
+    sg2ap2(1, 1);
+  }
+  const std::string out = visit("100\n62\n2\n61\n2\n200\n62\n3\n61\n3\n300\n62\n4\n61\n4\n400\n99\n");
+  ASSERT_EQ(b.nstt, 5);
+  for (int r = 2; r <= 5; ++r) EXPECT_LE(ftmof(r), ftmof(r - 1)) << r;
+  EXPECT_NEAR(at(2, b.ivr0), 0.519f, 0.15f);
+  EXPECT_EQ(labelof(5), "#4 Psi optimized 100% Avg");
+  EXPECT_LT(ftmof(5), 20.0f);
+}
