@@ -14,7 +14,6 @@ void notyet(std::string_view name, int intera) {
 }
 }  // namespace
 
-void sttoptim(int intera) { notyet("sttoptim", intera); }
 void fsxsttanalyse(int intera) { notyet("fsxsttanalyse", intera); }
 void fsxsttwrite(int&, int&, int&, int&, int&, int&, int intera) { notyet("fsxsttwrite", intera); }
 

@@ -9,8 +9,7 @@
 
 namespace qel {
 
-// Inversion and analysis.
-void sttoptim(int intera);
+// Analysis.
 void fsxsttanalyse(int intera);
 void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera);
 

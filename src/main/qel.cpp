@@ -6,6 +6,7 @@
 #include "analysis/fsxstt.h"
 #include "analysis/sfsinv4.h"
 #include "analysis/stt2cps.h"
+#include "analysis/sttoptim.h"
 #include "analysis/sttransearch.h"
 #include "display/fpsbchbll.h"
 #include "display/fsdisplay.h"
