@@ -11,8 +11,6 @@ namespace qel {
 
 // Inversion, analysis, converters.
 void sttoptim(int intera);
-void fsxsttanalyse(int intera);
-void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera);
 void stt2cps(int intera);
 void fs2steff(int intera);
 

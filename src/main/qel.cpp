@@ -3,6 +3,8 @@
 #include <string>
 
 #include "analysis/fsxstt.h"
+#include "analysis/fsxsttanalyse.h"
+#include "analysis/fsxsttwrite.h"
 #include "analysis/sfsinv4.h"
 #include "analysis/sttransearch.h"
 #include "display/fpsbchbll.h"
