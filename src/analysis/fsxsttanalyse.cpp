@@ -477,6 +477,14 @@ bool run(int irep, fsxsttvisit& v) {
   return true;
 }
 
+// The last row of a range over n rows (at most nmax); 1, after a box,
+// when the set is empty.
+int lastrow(int n, int nmax, std::string_view countline) {
+  if (n >= 1) return std::min(n, nmax);
+  countbox(countline, n);
+  return 1;
+}
+
 // Entry steps 1 to 12; false when a data set is of the wrong type.
 bool enter(fsxsttvisit& v) {
   const fsblk1_t& f = fsblk1;
@@ -507,20 +515,10 @@ bool enter(fsxsttvisit& v) {
   }
   v.ntcomp = 0;
   v.ist01 = 1;
-  if (t.nstt < 1) {
-    countbox(nstt_line, t.nstt);
-    v.ist02 = 1;
-  } else {
-    v.ist02 = std::min(t.nstt, mstt);
-  }
+  v.ist02 = lastrow(t.nstt, mstt, nstt_line);
   v.nttd = v.ist02 - v.ist01 + 1;
   v.ifs01 = 1;
-  if (f.nfs < 1) {
-    countbox(nfs_line, f.nfs);
-    v.ifs02 = 1;
-  } else {
-    v.ifs02 = std::min(f.nfs, mfs);
-  }
+  v.ifs02 = lastrow(f.nfs, mfs, nfs_line);
   misfitsettings(v, mode_stored);
   refreshplanes(v);
   if (iocom.lop) {
