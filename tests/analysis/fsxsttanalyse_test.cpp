@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "analysis/fsxsttwrite.h"
 #include "analysis/misfittest.h"
 #include "analysis/sfsinv4.h"
+#include "analysis/sttonfs2.h"
 #include "fault/egfs.h"
 #include "fault/faulttest.h"
 #include "fault/fstype.h"
@@ -26,6 +30,9 @@
 #include "projection/stereo/sqelaxis.h"
 #include "projection/stereo/sqelhst.h"
 #include "projection/stereo/sqelplot.h"
+#include "math/euler.h"
+#include "math/sortrand.h"
+#include "stress/sttrand.h"
 #include "stress/stttype.h"
 #include "support/linecheck.h"
 
@@ -299,4 +306,54 @@ TEST_F(analysis, MenuBody) {
   EXPECT_FALSE(has(out, "s0 fracture")) << out;
   EXPECT_TRUE(has(out, " nb of tensors to display:      5")) << out;
   EXPECT_TRUE(has(out, " final   fault data .........52      8")) << out;
+}
+
+// West Bohemia focal mechanisms (one nodal plane read, the other computed,
+// the better plane rated): the analysis's cube at full level gives every
+// tensor the global error of the plain rating, and every individual error
+// falls on the colour scale.
+TEST_F(analysis, WestBohemiaCube) {
+  const std::string file =
+      std::string(QEL_SHARED_TESTDATA) + "/06_faultslip/stressinverse_west_bohemia/West_Bohemia_mechanisms.dat";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no shared test data";
+  std::vector<qeltest::sdr> planes;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '%') continue;
+    std::istringstream is(line);
+    qeltest::sdr p{};
+    if (is >> p.strike >> p.dip >> p.rake) planes.push_back(p);
+  }
+  ASSERT_EQ(planes.size(), 167u);
+  const int n = static_cast<int>(planes.size()), nt = 20;
+  start(300, 0, nt);
+  auto& b = fsblk1;
+  for (int i = 1; i <= n; ++i) qeltest::putplane(i, 1, planes[i - 1]);
+  b.nfs = n;
+  sdr2egfs(1, 1, n);
+  p1eg2p2(&b.egfs(2)(1, 1, 1), &b.egfs(1)(1, 1, 1), n, mfs);
+  egfs2sdr(2, 1, n);
+  {
+    console quiet;
+    float pc = 100.0f;
+    int iftmg = 1, ifp = 4, iftm = 1;
+    sfsinv4(pc, iftmg, ifp, iftm, 6, mode_caller);
+  }
+  auto& t = sttblk1;
+  const auto col = [&t](int iv) { return t.rstt.col(t.jsttacol(iv)); };
+  randcom.state = randstart;
+  sttrand3(col(t.ivtheta), col(t.ivphi), col(t.ivpsi), col(t.ivr0), mstt, 1, nt);
+  eu2se231(&t.sgstt(1, 1, 1), col(t.ivtheta), col(t.ivphi), col(t.ivpsi), nt, mstt);
+  sttonfs2(1, nt, 1);
+  const std::vector<float> rated(col(t.ivftm), col(t.ivftm) + nt);
+  for (int j = 1; j <= nt; ++j) t.rstt(j, t.jsttacol(t.ivftm)) = -1.0f;
+  const std::string out = visit("600\n");
+  EXPECT_EQ(computed(out), (std::vector<std::string>{"1-20"}));
+  for (int j = 1; j <= nt; ++j) {
+    EXPECT_EQ(t.rstt(j, t.jsttacol(t.ivftm)), rated[j - 1]) << j;
+    for (int i = 1; i <= n; ++i) {
+      const float e = fsxsttblk.rfsxstt(i, j, fsxsttblk.kerror);
+      EXPECT_GE(fsxsttlevel(e), 1) << i << " " << j << " " << e;
+    }
+  }
 }
