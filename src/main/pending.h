@@ -1,16 +1,6 @@
-// Entry points of the modules the main program calls that are not built yet.
-// Each does nothing in its default-loading modes (4, 5) and otherwise
-// prints one line saying it is not available yet.
-// Each module, once built, replaces its lines here.
+// Placeholders of the procedures not built yet. Each is declared in the
+// header of the module that calls it and defined in pending.cpp, where it
+// does nothing in the default-loading modes (4, 5) and otherwise prints one
+// line saying it is not available yet. Each procedure, once built, leaves
+// pending.cpp.
 #pragma once
-#include <string_view>
-
-#include "system/ftext.h"
-
-namespace qel {
-
-// Analysis.
-void fsxsttanalyse(int intera);
-void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera);
-
-}  // namespace qel

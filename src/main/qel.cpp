@@ -4,6 +4,8 @@
 
 #include "analysis/fs2steff.h"
 #include "analysis/fsxstt.h"
+#include "analysis/fsxsttanalyse.h"
+#include "analysis/fsxsttwrite.h"
 #include "analysis/sfsinv4.h"
 #include "analysis/stt2cps.h"
 #include "analysis/sttoptim.h"
@@ -28,7 +30,6 @@
 #include "general/prompts.h"
 #include "general/runinfo.h"
 #include "histo/shstall.h"
-#include "main/pending.h"
 #include "math/angles.h"
 #include "plot/axes/axismodel.h"
 #include "plot/plotctl.h"
