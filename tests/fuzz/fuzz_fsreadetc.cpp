@@ -1,0 +1,76 @@
+// Field-notebook fault tables: the first byte of the input picks the type
+// and format (quadrant notation in faille columns or free format, or dip
+// direction, trend and plunge), the rest up to the first NUL is the file,
+// what follows the keyboard. The file is read once accepting every default
+// and letting every box pass, then the reader's dialogue runs on the
+// keyboard part. When the reader returns, the set must be complete: a count
+// within the capacity, every strike and rake in range, finite dips.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "fault/fsread.h"
+#include "fault/fstype.h"
+#include "fuzz/fuzzsupport.h"
+#include "math/angles.h"
+
+namespace {
+using namespace qel;
+
+struct pair {
+  int id, fmt;
+};
+constexpr pair pairs[] = {{100, 3}, {100, 4}, {100, 5}, {150, 3}, {400, 3}, {400, 4}};
+constexpr int npairs = sizeof pairs / sizeof pairs[0];
+
+pair chosen;
+
+void start() {
+  trigoset();
+  int id = 0;
+  fstype(id, 5);
+  fsread0(5);
+  id = chosen.id;
+  fstype(id, 1);
+  fsblk1.ifmtfsin = chosen.fmt;
+}
+
+void check() {
+  const fsblk1_t& b = fsblk1;
+  if (b.nfs < 0 || b.nfs > mfs) std::abort();
+  if (b.itypfs == 0) return;
+  const float slack = 1e-4f, twopi = anglerad.pi2o1, pi = anglerad.pi1o1;
+  for (int i = 1; i <= b.nfs; ++i) {
+    const float az = b.rfs(i, b.jfsacol(b.ivazi(1)));
+    if (!(az >= 0.0f && az <= twopi + slack)) std::abort();
+    if (!std::isfinite(b.rfs(i, b.jfsacol(b.ivdip(1))))) std::abort();
+    if (!b.lfsadri) continue;
+    const float rk = b.rfs(i, b.jfsacol(b.ivrak(1)));
+    if (!(rk >= -pi - slack && rk <= pi + slack)) std::abort();
+  }
+}
+
+// Every default taken: empty lines answer the prompts and the pauses.
+const std::string accept = "1000\nfaults.txt\n" + std::string(400, '\n') + "99\n";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  chosen = pairs[data[0] % npairs];
+  std::string file, keyboard;
+  qelfuzz::split(qelfuzz::text(data + 1, size - 1), file, keyboard);
+  qelfuzz::writefile("faults.txt", file);
+  qelfuzz::withconsole(accept, [] {
+    start();
+    fsread0(0);
+    check();
+  });
+  qelfuzz::withconsole(keyboard, [] {
+    start();
+    fsread0(0);
+    check();
+  });
+  return 0;
+}
