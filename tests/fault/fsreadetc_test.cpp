@@ -6,6 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -639,6 +645,162 @@ TEST_F(etcreader, WriterTablesReadBack) {
         fswrite0(mode_caller_menu);
       }
       EXPECT_EQ(qeltest::readfile(path2), written);
+    }
+  }
+}
+
+// ----- real field data -----
+
+namespace {
+
+const std::string shared = std::string(QEL_SHARED_TESTDATA) + "/06_faultslip/";
+
+// One member of a zip file, through the unzip program; "" when it cannot
+// be had.
+std::string unzipped(const std::string& zip, const std::string& member) {
+  const std::string cmd = "unzip -p '" + zip + "' '" + member + "' 2>/dev/null";
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+// Angelier's faults in quadrant notation: strike, dip, dip letter, pitch,
+// pitch letter, sense.
+struct angelier {
+  int strike, dip, pitch;
+  char dd, pd, sense;
+};
+
+// The rows of the first sheet of the workbook (a header row, then one fault
+// a row: site, sense, strike, dip, dip_card, pitch, pitch_card, ...).
+std::vector<angelier> angelierrows(const std::string& xlsx) {
+  std::vector<std::string> strings;
+  const std::string sst = unzipped(xlsx, "xl/sharedStrings.xml");
+  const std::regex si("<si><t[^>]*>([^<]*)</t></si>");
+  for (auto it = std::sregex_iterator(sst.begin(), sst.end(), si); it != std::sregex_iterator(); ++it)
+    strings.push_back((*it)[1]);
+  const std::string sheet = unzipped(xlsx, "xl/worksheets/sheet1.xml");
+  const std::regex row("<row r=\"(\\d+)\"[^>]*>(.*?)</row>");
+  const std::regex cell("<c r=\"([A-Z]+)\\d+\"([^>]*)><v>([^<]*)</v></c>");
+  std::vector<angelier> rows;
+  for (auto r = std::sregex_iterator(sheet.begin(), sheet.end(), row); r != std::sregex_iterator(); ++r) {
+    if ((*r)[1] == "1") continue;
+    const std::string body = (*r)[2];
+    std::map<std::string, std::string> v;
+    for (auto c = std::sregex_iterator(body.begin(), body.end(), cell); c != std::sregex_iterator(); ++c) {
+      const std::string attrs = (*c)[2], val = (*c)[3];
+      v[(*c)[1]] = attrs.find("t=\"s\"") != std::string::npos ? strings.at(std::stoul(val)) : val;
+    }
+    rows.push_back({std::stoi(v["C"]), std::stoi(v["D"]), std::stoi(v["F"]), v["E"].at(0), v["G"].at(0),
+                    v["B"].at(0)});
+  }
+  return rows;
+}
+
+// Azimuth of a compass letter.
+float compass(char c) { return c == 'N' ? 0.0f : c == 'E' ? 90.0f : c == 'S' ? 180.0f : 270.0f; }
+
+}  // namespace
+
+// Angelier's 141 normal faults from his published tables, written as a
+// tabulated and as a faille file: read without a repair, each plane dipping
+// to the side its letter names, each slip at its pitch from the end its
+// letter names, and every one slipping down.
+TEST_F(etcreader, AngelierNormalFaults) {
+  const std::string xlsx = shared + "angelier1990_crete_tym/structr_angelier_data.xlsx";
+  if (!std::filesystem::exists(xlsx)) GTEST_SKIP() << "no shared test data";
+  const std::vector<angelier> rows = angelierrows(xlsx);
+  if (rows.empty()) GTEST_SKIP() << "the workbook could not be unpacked (unzip)";
+  ASSERT_EQ(rows.size(), 141u);
+  std::string tab = "'Angelier'\n'strike' 'dip' 'dd' 'pitch' 'pd' 'typ' 'nb'\n";
+  std::string fai = " Angelier\n";
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const angelier& a = rows[k];
+    const std::string id = std::to_string(k + 1);
+    tab += std::to_string(a.strike) + "\t" + std::to_string(a.dip) + "\t'" + a.dd + "'\t" +
+           std::to_string(a.pitch) + "\t'" + a.pd + "'\t'" + a.sense + "'\t" + id + "\n";
+    fai += failleline({std::to_string(a.strike), std::to_string(a.dip), std::string(1, a.dd),
+                       std::to_string(a.pitch), std::string(1, a.pd), "", std::string(1, a.sense), id}) +
+           "\n";
+  }
+  fai += endrecord + "\n";
+  for (int ifmt : {3, 4}) {
+    SCOPED_TRACE(ifmt);
+    const std::string out = readas(100, ifmt, ifmt == 3 ? tab : fai);
+    EXPECT_FALSE(has(out, "ERROR")) << out;
+    EXPECT_FALSE(has(out, "WARNING")) << out;
+    ASSERT_EQ(b.nfs, 141);
+    for (int i = 1; i <= b.nfs; ++i) {
+      const angelier& a = rows[i - 1];
+      const qeltest::sdr p = qeltest::getplane(i, 1);
+      EXPECT_EQ(idof(i), i);
+      EXPECT_NEAR(p.dip, static_cast<float>(a.dip), tol) << i;
+      // The dip direction, strike + 90, on the side of the dip letter; the
+      // input strike one end of the strike line.
+      EXPECT_LT(qeltest::angdiff(p.strike + 90.0f, compass(a.dd)), 90.0f) << i;
+      const float turn = qeltest::angdiff(p.strike, static_cast<float>(a.strike));
+      EXPECT_TRUE(turn < tol || std::fabs(turn - 180.0f) < tol) << i << " " << turn;
+      // Measured from the strike end the letter names, or from the other.
+      const bool fromstrike = qeltest::angdiff(p.strike, compass(a.pd)) < 90.0f;
+      const float pitch = fromstrike ? -p.rake : 180.0f + p.rake;
+      EXPECT_NEAR(pitch, static_cast<float>(a.pitch), tol) << i;
+      // Normal: down the plane (a horizontal slip, pitch 0, along the strike).
+      if (a.pitch > 0) {
+        EXPECT_LT(p.rake, 0.0f) << i;
+      } else {
+        EXPECT_EQ(p.rake, 0.0f) << i;
+      }
+    }
+  }
+}
+
+// The Dixie Valley faults (dip direction, dip, rake, normal) written as
+// dip direction, dip, trend, plunge and a movement code: code 2 gives back
+// the published planes and rakes, code 1 the opposite sense.
+TEST_F(etcreader, DixieValleyTrendPlunge) {
+  const std::string path = shared + "michael_slick_dixie/dixie";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no shared test data";
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);   // the title
+  struct ddr {
+    float dipdir, dip, rake;
+  };
+  std::vector<ddr> faults;
+  for (ddr f; in >> f.dipdir >> f.dip >> f.rake;) faults.push_back(f);
+  ASSERT_EQ(faults.size(), 24u);
+  for (int code : {2, 1}) {
+    SCOPED_TRACE(code);
+    std::ostringstream file;
+    file << "'Dixie Valley'\n'dipdir' 'dip' 'trend' 'plunge' 'code' 'id'\n";
+    file.setf(std::ios::fixed);
+    file.precision(4);
+    int id = 0;
+    for (const ddr& f : faults) {
+      // The slip of the hanging wall: cos(rake) along the strike, sin(rake)
+      // up the dip; north, east, down.
+      const double r = M_PI / 180, s = (f.dipdir - 90) * r, d = f.dip * r, l = f.rake * r;
+      const double u[3] = {std::cos(l) * std::cos(s) - std::sin(l) * std::cos(d) * std::cos(s + M_PI / 2),
+                           std::cos(l) * std::sin(s) - std::sin(l) * std::cos(d) * std::sin(s + M_PI / 2),
+                           -std::sin(l) * std::sin(d)};
+      const double trend = std::atan2(u[1], u[0]) / r, plunge = std::asin(u[2]) / r;
+      file << f.dipdir << " " << f.dip << " " << trend << " " << plunge << " " << code << " " << ++id << "\n";
+    }
+    const std::string out = readas(100, 5, file.str());
+    EXPECT_FALSE(has(out, "ERROR")) << out;
+    EXPECT_FALSE(has(out, "WARNING")) << out;
+    ASSERT_EQ(b.nfs, 24);
+    for (int i = 1; i <= b.nfs; ++i) {
+      const ddr& f = faults[i - 1];
+      const qeltest::sdr p = qeltest::getplane(i, 1);
+      EXPECT_LE(qeltest::angdiff(p.strike + 90.0f, f.dipdir), tol) << i;
+      EXPECT_NEAR(p.dip, f.dip, tol) << i;
+      EXPECT_LE(qeltest::angdiff(p.rake, code == 2 ? f.rake : f.rake + 180.0f), 0.02f) << i;
+      EXPECT_EQ(idof(i), i);
     }
   }
 }
