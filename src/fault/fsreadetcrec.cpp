@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fault/fixcol.h"
 #include "fault/fsreadetc.h"
 #include "fault/quad2sdr.h"
 #include "general/boxes.h"
@@ -34,18 +35,7 @@ struct column {
 constexpr column cstrike{3, 5}, cdip{10, 11}, cpitch{21, 22}, cazslip{29, 31}, cid{70, 72};
 constexpr int cdh = 17, crh = 26, cft = 35;
 
-// An integer field: blanks anywhere count for nothing, all blanks read 0,
-// a sign then digits otherwise; false for anything else.
-bool intfield(std::string_view line, column c, int& v) {
-  std::string s;
-  for (int k = c.c1; k <= c.c2 && k <= static_cast<int>(line.size()); ++k)
-    if (line[k - 1] != ' ') s.push_back(line[k - 1]);
-  if (s.empty()) {
-    v = 0;
-    return true;
-  }
-  return sys::parseint(s, v);
-}
+bool intfield(std::string_view line, column c, int& v) { return fixint(fixcols(line, c.c1, c.c2), v); }
 std::string letterfield(std::string_view line, int c) {
   return c <= static_cast<int>(line.size()) ? std::string(1, line[c - 1]) : std::string(" ");
 }

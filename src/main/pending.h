@@ -9,13 +9,7 @@
 
 namespace qel {
 
-// Fault-slip and stress-tensor modules. At start-up the stress-tensor
-// display loads the regime diagram's annotation settings.
-void fsdisplay(int intera);
-void sttdisplay(int intera);
-
 // Inversion, analysis, converters.
-void sttransearch(int intera);
 void sttoptim(int intera);
 void fsxsttanalyse(int intera);
 void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera);

@@ -4,8 +4,11 @@
 
 #include "analysis/fsxstt.h"
 #include "analysis/sfsinv4.h"
+#include "analysis/sttransearch.h"
 #include "display/fpsbchbll.h"
+#include "display/fsdisplay.h"
 #include "display/fsxsttmap.h"
+#include "display/sttdisplay.h"
 #include "fault/fsrangene.h"
 #include "fault/fsread.h"
 #include "fault/fsstatus.h"

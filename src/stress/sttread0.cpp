@@ -14,6 +14,7 @@
 #include "general/mode.h"
 #include "general/prompts.h"
 #include "general/typestatus.h"
+#include "stress/sttreadcmt.h"
 #include "stress/sttreadsi.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
@@ -24,10 +25,10 @@ namespace qel {
 sttreadblk sttreadcom;
 
 sttformatentry sttformatreaders[nsttformatread] = {
-    {250, 2, nullptr},
-    {253, 2, nullptr},
-    {253, 3, nullptr},
-    {253, 4, nullptr},
+    {250, 2, sttreadpt},
+    {253, 2, sttreadcmt},
+    {253, 3, sttreadcmt},
+    {253, 4, sttreadpt},
 };
 
 namespace {

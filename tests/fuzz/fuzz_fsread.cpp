@@ -10,6 +10,7 @@
 
 #include "fault/fsread.h"
 #include "fault/fstype.h"
+#include "fuzz/fscheck.h"
 #include "fuzz/fuzzsupport.h"
 #include "math/angles.h"
 
@@ -35,21 +36,7 @@ void start() {
   fsblk1.ifmtfsin = chosen.fmt;
 }
 
-void check() {
-  const fsblk1_t& b = fsblk1;
-  if (b.nfs < 0 || b.nfs > mfs) std::abort();
-  if (b.itypfs == 0 || !b.lfsadi) return;
-  const float slack = 1e-4f, twopi = anglerad.pi2o1, pi = anglerad.pi1o1;
-  for (int ip = 1; ip <= b.nmultfs; ++ip) {
-    for (int i = 1; i <= b.nfs; ++i) {
-      const float az = b.rfs(i, b.jfsacol(b.ivazi(ip)));
-      if (!(az >= 0.0f && az <= twopi + slack)) std::abort();
-      if (!b.lfsadri) continue;
-      const float rk = b.rfs(i, b.jfsacol(b.ivrak(ip)));
-      if (!(rk >= -pi - slack && rk <= pi + slack)) std::abort();
-    }
-  }
-}
+void check() { qelfuzz::fscheck(); }
 
 // Every default taken: blank lines answer the prompts and the pauses.
 const std::string accept = "1000\nfaults.txt\n" + std::string(40, '\n') + "99\n";

@@ -12,6 +12,7 @@
 
 #include "fault/fsread.h"
 #include "fault/fstype.h"
+#include "fuzz/fscheck.h"
 #include "fuzz/fuzzsupport.h"
 #include "math/angles.h"
 
@@ -37,18 +38,11 @@ void start() {
 }
 
 void check() {
+  qelfuzz::fscheck();
   const fsblk1_t& b = fsblk1;
-  if (b.nfs < 0 || b.nfs > mfs) std::abort();
   if (b.itypfs == 0) return;
-  const float slack = 1e-4f, twopi = anglerad.pi2o1, pi = anglerad.pi1o1;
-  for (int i = 1; i <= b.nfs; ++i) {
-    const float az = b.rfs(i, b.jfsacol(b.ivazi(1)));
-    if (!(az >= 0.0f && az <= twopi + slack)) std::abort();
+  for (int i = 1; i <= b.nfs; ++i)
     if (!std::isfinite(b.rfs(i, b.jfsacol(b.ivdip(1))))) std::abort();
-    if (!b.lfsadri) continue;
-    const float rk = b.rfs(i, b.jfsacol(b.ivrak(1)));
-    if (!(rk >= -pi - slack && rk <= pi + slack)) std::abort();
-  }
 }
 
 // Every default taken: empty lines answer the prompts and the pauses.

@@ -218,7 +218,12 @@ TEST_F(sttreadtest, FormatReaderSuccess) {
 TEST_F(sttreadtest, FormatNotAvailable) {
   const std::string path = file("e.txt", columnfile({"10 120 30 0.25"}));
   dialogue(readcols(path) + "99\n");
+  sttformatentry& dek = sttformatreaders[2];
+  ASSERT_EQ(dek.idtype * 10 + dek.ifmt, 2533);
+  const sttformatread built = dek.read;
+  dek.read = nullptr;
   const std::string out = dialogue(totype(253) + "3\n1000\n99\n");
+  dek.read = built;
   EXPECT_TRUE(has(out, " CMT-dek is not available yet\n"));
   EXPECT_EQ(loadedid(), 200);
   EXPECT_EQ(b.nstt, 1);
