@@ -1,41 +1,20 @@
-// Field-notebook fault tables: the first byte of the input picks the type
-// and format (quadrant notation in faille columns or free format, or dip
-// direction, trend and plunge), the rest up to the first NUL is the file,
-// what follows the keyboard. The file is read once accepting every default
-// and letting every box pass, then the reader's dialogue runs on the
-// keyboard part. When the reader returns, the set must be complete: a count
-// within the capacity, every strike and rake in range, finite dips.
+// Field-notebook fault tables: quadrant notation in faille columns or free
+// format, and dip direction, trend and plunge (see fsreadfuzz.h for the
+// layout of an input). Every box is let pass. When the reader returns, the
+// set must be complete: a count within the capacity, every strike and rake
+// in range, finite dips.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "fault/fsread.h"
-#include "fault/fstype.h"
 #include "fuzz/fscheck.h"
-#include "fuzz/fuzzsupport.h"
-#include "math/angles.h"
+#include "fuzz/fsreadfuzz.h"
 
 namespace {
 using namespace qel;
 
-struct pair {
-  int id, fmt;
-};
-constexpr pair pairs[] = {{100, 3}, {100, 4}, {100, 5}, {150, 3}, {400, 3}, {400, 4}};
-constexpr int npairs = sizeof pairs / sizeof pairs[0];
-
-pair chosen;
-
-void start() {
-  trigoset();
-  int id = 0;
-  fstype(id, 5);
-  fsread0(5);
-  id = chosen.id;
-  fstype(id, 1);
-  fsblk1.ifmtfsin = chosen.fmt;
-}
+constexpr qelfuzz::fspair pairs[] = {{100, 3}, {100, 4}, {100, 5}, {150, 3}, {400, 3}, {400, 4}};
 
 void check() {
   qelfuzz::fscheck();
@@ -51,20 +30,6 @@ const std::string accept = "1000\nfaults.txt\n" + std::string(400, '\n') + "99\n
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  chosen = pairs[data[0] % npairs];
-  std::string file, keyboard;
-  qelfuzz::split(qelfuzz::text(data + 1, size - 1), file, keyboard);
-  qelfuzz::writefile("faults.txt", file);
-  qelfuzz::withconsole(accept, [] {
-    start();
-    fsread0(0);
-    check();
-  });
-  qelfuzz::withconsole(keyboard, [] {
-    start();
-    fsread0(0);
-    check();
-  });
+  qelfuzz::fsreadinput(data, size, pairs, "faults.txt", accept, check);
   return 0;
 }
