@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fault/fsreadcat.h"
+#include "fault/fsreadetc.h"
 #include "fault/fstype.h"
 #include "general/boxes.h"
 #include "general/conv.h"
@@ -66,12 +67,12 @@ struct route {
   fsreadpath path;
 };
 route routes[] = {
-    {100, 1, fsreadcol}, {100, 3, nullptr},   {100, 4, nullptr},   {100, 5, nullptr},
-    {110, 1, fsreadcol}, {150, 1, fsreadcol}, {150, 3, nullptr},   {300, 1, fsreadcol},
+    {100, 1, fsreadcol}, {100, 3, fsreadetc}, {100, 4, fsreadetc}, {100, 5, fsreadetc},
+    {110, 1, fsreadcol}, {150, 1, fsreadcol}, {150, 3, fsreadetc}, {300, 1, fsreadcol},
     {300, 2, fsreadcol}, {300, 3, fsreadcmt}, {313, 1, fsreadcol}, {313, 2, fsreadcol},
     {313, 3, fsreadcmt}, {313, 4, fsreadcmt}, {313, 5, fsreadfpfit}, {313, 6, fsreadhash},
     {320, 1, fsreadcol}, {323, 1, fsreadcol}, {400, 1, fsreadcol}, {400, 2, fsreadcol},
-    {400, 3, nullptr},   {400, 4, nullptr},   {411, 1, fsreadcol}, {411, 2, fsreadcol},
+    {400, 3, fsreadetc}, {400, 4, fsreadetc}, {411, 1, fsreadcol}, {411, 2, fsreadcol},
     {411, 3, fsreadgeof},
 };
 

@@ -12,6 +12,7 @@
 #include "fault/egfs.h"
 #include "fault/faulttest.h"
 #include "fault/fsread.h"
+#include "fault/fsreadetc.h"
 #include "fault/fstype.h"
 #include "general/console.h"
 #include "math/angles.h"
@@ -454,7 +455,7 @@ struct standin {
 TEST_F(fsreader, WaysOfAFormatPath) {
   standin::path = fixture("");
   const fsreadpath old = fsreadroute(100, 3, standin::read);
-  ASSERT_EQ(old, nullptr);
+  ASSERT_EQ(old, fsreadetc);
   struct wc {
     fsreadway way;
     std::vector<std::string> lines;
