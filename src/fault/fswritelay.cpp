@@ -152,7 +152,8 @@ bool iscoord(int iv) {
 std::string field(int i, int iv) {
   const fsblk1_t& b = fsblk1;
   if (iv == b.ivind) return tabint(idof(i), wid);
-  if (iv == b.ivfslabel) return quoted(trimmed(fsblk2.cfs(i, b.jfsacol(iv))));
+  // The label member means something only in a type with a text column.
+  if (b.nvacfs > 0 && iv == b.ivfslabel) return quoted(trimmed(fsblk2.cfs(i, b.jfsacol(iv))));
   if (iscoord(iv)) return tabreal(rval(i, iv), wcoord, dcoord);
   return angle(rval(i, iv));
 }

@@ -222,6 +222,17 @@ TEST_F(fswriter, TwoPlaneLayouts) {
               " ' '\n" + c.head + "\n   30.0\t  60.0\t  90.0\t 210.0\t  30.0\t  90.0\t" + xyz1 + "  1\t'a b'\n" +
                   "  360.0\t  89.5\t   0.0\t   0.0\t  45.0\t-180.0\t" + xyz2 + "1000\t' '\n");
   }
+
+  // A labelled type chosen before leaves no label variable behind: the
+  // bedding of type 200 is written as an angle, not looked up as a label.
+  settype(300);
+  settype(200);
+  put1(1, {30, 60, -90}, 7);
+  qeltest::putplane(1, 2, {40, 45, -80});
+  b.rfs(1, b.jfsacol(b.ivazistrat)) = rad(0);
+  b.rfs(1, b.jfsacol(b.ivdipstrat)) = rad(20);
+  EXPECT_EQ(writeas(1, "t200again"), " 'Test set'\n" + head200 +
+                                         "\n   40.0\t  45.0\t -80.0\t  30.0\t  60.0\t -90.0\t   0.0\t  20.0\t  7\n");
 }
 
 // No data: the title and header lines (the faille layout: its end record);
