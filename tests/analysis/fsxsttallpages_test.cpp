@@ -178,8 +178,8 @@ class pages : public qeltest::psfixture {
     psfixture::TearDown();
   }
 
-  void start(int nfs, int ntensor) {
-    qeltest::misfitstart(100, nfs, ntensor);
+  void start(int nfs, int ntensor, int fsid = 100) {
+    qeltest::misfitstart(fsid, nfs, ntensor);
     console quiet;
     int imodif = 0;
     shstall(imodif, mode_defaults);
@@ -194,6 +194,10 @@ class pages : public qeltest::psfixture {
       fsblk1.ifs(i, fsblk1.jfsacol(fsblk1.ivind)) = i;
     }
     sdr2egfs(1, 1, nfs);
+    if (fsblk1.nmultfs == 2) {
+      for (int i = 1; i <= nfs; ++i) qeltest::putplane(i, 2, {100, 30, -90});
+      sdr2egfs(2, 1, nfs);
+    }
     for (int j = 1; j <= ntensor; ++j) {
       qeltest::putidentity(j, 0.1f * static_cast<float>(j));
       at(j, sttblk1.ivazstt(1)) = rad(30.0f * static_cast<float>(j));
@@ -312,5 +316,23 @@ TEST_F(pages, BoxesLeaveBoxOne) {
   EXPECT_EQ(axisblk7a.ibax(1), 4);
   EXPECT_EQ(axisblk7a.ibay(1), 1);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(sttblk1.rstt(i, 16), static_cast<float>(i));
+  EXPECT_EQ(checkps(), "");
+}
+
+// Both planes of every datum shown: plane 1 drawn in its colour, then
+// plane 2 over it in its own.
+TEST_F(pages, TwoPlaneFaultNet) {
+  start(4, 2, 300);
+  fsxsttanalysecom.lnodalboth = true;
+  fsxsttanalysecom.pfnam = "t.ps";
+  visit("200\n\n\n20\n\n");
+  const std::vector<std::string> l = qeltest::lines(file());
+  const auto first = [&l](int c) {
+    for (std::size_t k = 0; k < l.size(); ++k)
+      if (l[k] == rgbof(c) + " setrgbcolor") return static_cast<int>(k);
+    return -1;
+  };
+  EXPECT_GT(first(4), 0);
+  EXPECT_GT(first(2), first(4));
   EXPECT_EQ(checkps(), "");
 }
