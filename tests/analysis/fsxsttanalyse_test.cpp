@@ -48,8 +48,6 @@ std::vector<std::string> handed;
 }  // namespace
 
 namespace qel {
-void fsxsttallpages(int irep, const fsxsttvisit&) { handed.push_back("pages " + std::to_string(irep)); }
-void fsxsttblock(int ist00, const fsxsttvisit&) { handed.push_back("block " + std::to_string(ist00)); }
 void fsnx1stanalyse1(int ist01, int ist02, int, int, int, int, int, const farr<int, 3>&, const farr<int, 3>&, int,
                      int, int ifs01, int ifs02, const farr<int, 2>&, const farr<int, 2>&, const farr<int, 2>&, int,
                      int inp1, int inp2, int, bool, float, float, float, float, int, std::string_view,
