@@ -43,4 +43,14 @@ void boxpanel(int ixax, int iyax, int ixy);
 // matrix, sg the tensor's principal-axis matrix (both 3 x 3 column-major).
 void stt1coef(const float* eg, const float* sg, farr<float, 3>& a, farr<float, 3>& b);
 
+// The study's curves at the trial ratios R(j) = (j - 1)/99: the traction
+// components, the shear stress, the predicted rake (the observed rake
+// turned by the polar angle of the shear traction, wrapped into (-pi, pi])
+// and the s0 to activate under friction coefficient mu.
+constexpr int mval = 100;
+struct stt1curves {
+  float r[mval], t1[mval], t2[mval], t3[mval], tau[mval], rake[mval], s0[mval];
+};
+void stt1sample(const farr<float, 3>& a, const farr<float, 3>& b, float rakeobs, float mu, stt1curves& c);
+
 }  // namespace qel

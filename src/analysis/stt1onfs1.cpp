@@ -30,7 +30,6 @@ namespace qel {
 namespace {
 
 constexpr procid id_stt1onfs1{"stt1onfs1", "2.5", "14-05-2009"};
-constexpr int mval = 100;                       // trial stress ratios
 constexpr int iaxfre1 = 1, iaxr0 = 5, iaxs0 = 6, iaxrak1 = 12;   // standard axes
 constexpr int sub_faults = 3, sub_tensor = 6, sub_fan = 2, sub_tau = 8, sub_sn = 11, sub_mohr = 11;
 constexpr int sub_rake = 7, sub_s0 = 10;
@@ -84,6 +83,21 @@ void stt1coef(const float* eg, const float* sg, farr<float, 3>& a, farr<float, 3
   }
 }
 
+void stt1sample(const farr<float, 3>& a, const farr<float, 3>& b, float rakeobs, float mu, stt1curves& c) {
+  for (int j = 1; j <= mval; ++j) {
+    const int q = j - 1;
+    const float r = static_cast<float>(j - 1) / static_cast<float>(mval - 1);
+    c.r[q] = r;
+    c.t1[q] = a(1) - r * b(1);
+    c.t2[q] = a(2) - r * b(2);
+    c.t3[q] = a(3) - r * b(3);
+    c.tau[q] = std::sqrt(c.t1[q] * c.t1[q] + c.t2[q] * c.t2[q]);
+    c.rake[q] = rakeobs - panglerad(c.t1[q], c.t2[q]);
+    c.s0[q] = s0activ(c.tau[q], c.t3[q], mu);
+  }
+  moducr(c.rake, c.rake, rad(360.0f), mval);
+}
+
 void stt1onfs1(int ifs01, int ist01, int iplot, int, float tp0, int) {
   const fsblk1_t& f = fsblk1;
   sttblk1_t& t = sttblk1;
@@ -122,18 +136,8 @@ void stt1onfs1(int ifs01, int ist01, int iplot, int, float tp0, int) {
   for (int i = 1; i <= 3; ++i) wito({"|" + fint(i, 1) + "|" + freal(a(i), 6, 3) + "|" + freal(b(i), 6, 3) + "|"});
   rule(tablewidth);
 
-  // t_i(R) = a_i - R b_i; tau = |(t1, t2)|; the predicted rake turns the
-  // observed one by the polar angle of the shear traction.
-  float r[mval], sigr[3][mval], taur[mval], rake[mval], s0[mval];
-  for (int j = 1; j <= mval; ++j) {
-    const int q = j - 1;
-    r[q] = static_cast<float>(j - 1) / static_cast<float>(mval - 1);
-    for (int i = 1; i <= 3; ++i) sigr[i - 1][q] = a(i) - r[q] * b(i);
-    taur[q] = std::sqrt(sigr[0][q] * sigr[0][q] + sigr[1][q] * sigr[1][q]);
-    rake[q] = rakeobs - panglerad(sigr[0][q], sigr[1][q]);
-    s0[q] = s0activ(taur[q], sigr[2][q], tp0);
-  }
-  moducr(rake, rake, rad(360.0f), mval);
+  stt1curves c{};
+  stt1sample(a, b, rakeobs, tp0, c);
 
   // Predicted rake against R, the observed rake marked at both ends.
   select(sub_rake);
@@ -142,7 +146,7 @@ void stt1onfs1(int ifs01, int ist01, int iplot, int, float tp0, int) {
     s1axlabel(lab, iaxrak1, mode_caller);
   }
   boxpanel(iaxr0, iaxrak1, -1);
-  usline(r, rake, mval);
+  usline(c.r, c.rake, mval);
   int symb0 = 0;
   ssymboltype(symb0, mode_stored);
   int mark = rakemark;
@@ -153,13 +157,13 @@ void stt1onfs1(int ifs01, int ist01, int iplot, int, float tp0, int) {
 
   select(sub_s0);
   boxpanel(iaxr0, iaxs0, -1);
-  usline(r, s0, mval);
+  usline(c.r, c.s0, mval);
 
   if (iplot == 1) {
     stressaxis(0.5f, "tau_r");
-    stressbox(sub_tau, 0.5f, r, taur);
+    stressbox(sub_tau, 0.5f, c.r, c.tau);
     stressaxis(1.0f, "sn_r");
-    stressbox(sub_sn, 1.0f, r, sigr[2]);
+    stressbox(sub_sn, 1.0f, c.r, c.t3);
   } else if (iplot == 2) {
     // The plane seen with e1 down and e2 right, shear vectors doubled.
     select(sub_fan);
@@ -172,14 +176,14 @@ void stt1onfs1(int ifs01, int ist01, int iplot, int, float tp0, int) {
     just = just_leftmid;
     stextalign(just, mode_caller);
     ustext2(1.05f, 0.0f, "e2");
-    const float fx[4] = {0.0f, 2.0f * sigr[1][0], 2.0f * sigr[1][mval - 1], 0.0f};
-    const float fy[4] = {0.0f, -2.0f * sigr[0][0], -2.0f * sigr[0][mval - 1], 0.0f};
+    const float fx[4] = {0.0f, 2.0f * c.t2[0], 2.0f * c.t2[mval - 1], 0.0f};
+    const float fy[4] = {0.0f, -2.0f * c.t1[0], -2.0f * c.t1[mval - 1], 0.0f};
     uspolygon(fx, fy, 4);
 
     select(sub_mohr);
     panelwindow(0.0f, 1.0f, 0.0f, 0.5f, 1);
     repmohr2(t.rstt(ist01, jr0));
-    usline(sigr[2], taur, mval);
+    usline(c.t3, c.tau, mval);
   }
 }
 
