@@ -377,3 +377,36 @@ TEST(panelrules, Table) {
   EXPECT_TRUE(std::isnan(muactiv(0.2f, 0.0f, 2.0f)));   // denominator -0.5
   EXPECT_FLOAT_EQ(muactiv(0.2f, 0.5f, 0.5f), 0.2f / 1.5f);
 }
+
+// Code 400: each pair's table of a and b, from the traction of the full
+// reduced tensor at R = 0 and 1 in the plane's frame; code 401 draws too.
+TEST_F(pages, PairTables) {
+  const std::string out = visit("52\n1\n400\n" + opening + "\n401\n\n\n\n");
+  const std::vector<std::string> l = qeltest::lines(out);
+  for (int j = 1; j <= 2; ++j) {
+    const sttblk1_t& t = sttblk1;
+    std::vector<std::string> want = {" |i|    ai|    bi|"};
+    for (int i = 1; i <= 3; ++i) {
+      double ti[2] = {};
+      for (int k = 0; k < 2; ++k) {
+        const float r0 = static_cast<float>(k);
+        const float lam[3] = {1.0f, 1.0f - r0, 0.0f};
+        for (int m = 1; m <= 3; ++m) {
+          double ei = 0, e3 = 0;
+          for (int a = 1; a <= 3; ++a) {
+            ei += fsblk1.egfs(1)(a, i, 1) * t.sgstt(a, m, j);
+            e3 += fsblk1.egfs(1)(a, 3, 1) * t.sgstt(a, m, j);
+          }
+          ti[k] += lam[m - 1] * ei * e3;
+        }
+      }
+      char buf[40];
+      std::snprintf(buf, sizeof buf, " |%d|%6.3f|%6.3f|", i, ti[0], ti[0] - ti[1]);
+      want.push_back(buf);
+    }
+    EXPECT_TRUE(qeltest::inorder(out, want)) << j << "\n" << out;
+  }
+  EXPECT_EQ(qeltest::countof(out, " |i|    ai|    bi|"), 4) << out;
+  EXPECT_EQ(qeltest::countof(out, " F = s1 * (1-s0) |0| + s1 * s0 * Fr"), 2) << out;
+  EXPECT_EQ(closeandcheck(), "");
+}
