@@ -18,6 +18,7 @@
 #include "analysis/fsxsttanalysepages.h"
 #include "analysis/fsxsttparam1.h"
 #include "analysis/misfittest.h"
+#include "display/displaytest.h"
 #include "analysis/sttonfs2.h"
 #include "fault/egfs.h"
 #include "fault/faulttest.h"
@@ -67,21 +68,13 @@ void puteuler(int j, float theta, float phi, float psi, float r0) {
   sg2ap2(j, j);
 }
 
-class pages : public ::testing::Test {
+// The display tests' temporary folder and fresh plot settings, with the
+// analysis's own start-up on top.
+class pages : public display {
  protected:
-  qeltest::tempdir dir;
-  std::filesystem::path oldcwd;
-
   void SetUp() override {
-    oldcwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    display::SetUp();
     start(100, faults, 2);
-  }
-  void TearDown() override {
-    if (sys::uisopen(psunit)) sys::uclose(psunit);
-    iocom.lop = false;
-    iocom.lwito(2) = true;
-    std::filesystem::current_path(oldcwd);
   }
 
   void start(int fsid, const std::vector<qeltest::sdr>& rows, int ntensor) {
@@ -90,15 +83,7 @@ class pages : public ::testing::Test {
     console quiet;
     int imodif = 0;
     shstall(imodif, mode_defaults);
-    sqelplot(mode_defaults);
-    sqelaxis(mode_defaults);
     sqelhst(mode_defaults);
-    int ip = 0;
-    sspro(ip, mode_defaults);
-    int s1 = 1, s2 = -1;
-    sdspaxsymb(s1, s2, mode_defaults);
-    int np = 40;
-    sdspgc(np, mode_defaults);
     sfs(mode_defaults);
     sstt(mode_defaults);
     ftext<3> xl, yl;
@@ -138,16 +123,7 @@ class pages : public ::testing::Test {
       console c("\n");
       plend();
     }
-    const std::filesystem::path script =
-        std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "scripts" / "check_ps.sh";
-    const std::string cmd = "bash '" + script.string() + "' '" + dir.file("fsxstt.ps") + "' 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return "cannot run check_ps.sh";
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    if (pclose(p) != 0 && out.empty()) out = "check_ps.sh failed";
-    return out;
+    return checkps("fsxstt.ps");
   }
   static void setcube(int i, int j, int k, float v) { fsxsttblk.rfsxstt(i, j, k) = v; }
   // The pages of code irep for tensors ist01..ist02 on the open plot file,
@@ -173,9 +149,6 @@ class pages : public ::testing::Test {
                     s.iplfrln, "", "err", 1, 1, 1, superpose, irep);
   }
 };
-
-// Opening answers: the plot file question and its name.
-const std::string opening = "\n\n";
 
 // The angle (degrees) between the shear traction and the slip of datum i
 // under tensor j, from the full stress tensor built here.
@@ -408,5 +381,22 @@ TEST_F(pages, PairTables) {
   }
   EXPECT_EQ(qeltest::countof(out, " |i|    ai|    bi|"), 4) << out;
   EXPECT_EQ(qeltest::countof(out, " F = s1 * (1-s0) |0| + s1 * s0 * Fr"), 2) << out;
+  EXPECT_EQ(closeandcheck(), "");
+}
+
+// Two-plane data on code 350: a box per plane, the fault axis relabelled
+// for each and given back its own label; both planes on the other codes.
+TEST_F(pages, TwoPlanes) {
+  start(300, faults, 2);
+  fsxsttanalysecom.lnodalboth = true;
+  console quiet;
+  visit("350\n" + opening + "\n");
+  ftext<axislablen> lab;
+  s1axlabel(lab, 3, mode_stored);
+  EXPECT_EQ(lab.trim(), "Fault Plane Solution nb");
+  s1axlabel(lab, 7, mode_stored);
+  EXPECT_EQ(lab.trim(), "P2 Rake Difference (\xA1)");
+  for (const char* code : {"301\n", "345\n", "360\n", "370\n"}) visit(code + std::string("\n\n"));
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(fsblk1.rfs(i, 10), static_cast<float>(i));
   EXPECT_EQ(closeandcheck(), "");
 }
