@@ -18,11 +18,5 @@ void notyet(std::string_view name, int intera) {
 }  // namespace
 
 void fsxsttwrite(int&, int&, int&, int&, int&, int&, int intera) { notyet("fsxsttwrite", intera); }
-void fsnx1stanalyse1(int, int, int, int, int, int, int, const farr<int, 3>&, const farr<int, 3>&, int, int, int, int,
-                     const farr<int, 2>&, const farr<int, 2>&, const farr<int, 2>&, int, int, int, int, bool, float,
-                     float, float, float, int, std::string_view, std::string_view, int, int, int, bool, int) {
-  notyet("fsnx1stanalyse1", mode_caller);
-}
-void stt1onfs1(int, int, int, int, float, int intera) { notyet("stt1onfs1", intera); }
 
 }  // namespace qel

@@ -166,7 +166,7 @@ const std::vector<qeltest::sdr> normals = {{10, 60, -90}, {190, 55, -85}, {20, 5
 // A fault-slip set of nfs data, ntensor tensors, the analysis's start-up
 // values, an eight-colour table and the menus quiet; the working directory
 // a temporary one.
-class pages : public qeltest::psfixture {
+class allpages : public qeltest::psfixture {
  protected:
   void SetUp() override {
     psfixture::SetUp();
@@ -240,7 +240,7 @@ std::string rgbof(int c) {
 // Two data under four tensors: errors on every level, on the bounds, below
 // and above the scale and not a number; the legend first, then one cell per
 // datum and tensor in the colour of its level, the plot attributes restored.
-TEST_F(pages, MatrixRecords) {
+TEST_F(allpages, MatrixRecords) {
   start(2, 4);
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float e[2][4] = {{0.0f, 5.0f, 5.01f, 15.0f}, {30.0f, 180.0f, 200.0f, nan}};
@@ -285,7 +285,7 @@ TEST_F(pages, MatrixRecords) {
 // One tensor in the range: every code draws its page (one-point polylines,
 // one-value histograms), the table follows 200, 201 and 210 only; the file
 // holds one page per code and renders.
-TEST_F(pages, OneTensorEveryCode) {
+TEST_F(allpages, OneTensorEveryCode) {
   fsxsttanalysecom.pfnam = "t.ps";
   const std::string out = visit("61\n3\n62\n3\n200\n\n\n201\n0\n205\n0\n210\n0\n20\n\n");
   EXPECT_EQ(qeltest::countof(out, " Stress tensors parameters"), 3) << out;
@@ -310,7 +310,7 @@ TEST_F(pages, OneTensorEveryCode) {
 
 // Code 201 leaves box 1 on the tensor number and the global-error axis, and
 // the tensor numbers in the scratch column.
-TEST_F(pages, BoxesLeaveBoxOne) {
+TEST_F(allpages, BoxesLeaveBoxOne) {
   fsxsttanalysecom.pfnam = "t.ps";
   visit("201\n\n\n20\n\n");
   EXPECT_EQ(axisblk7a.ibax(1), 4);
@@ -321,7 +321,7 @@ TEST_F(pages, BoxesLeaveBoxOne) {
 
 // Both planes of every datum shown: plane 1 drawn in its colour, then
 // plane 2 over it in its own.
-TEST_F(pages, TwoPlaneFaultNet) {
+TEST_F(allpages, TwoPlaneFaultNet) {
   start(4, 2, 300);
   fsxsttanalysecom.lnodalboth = true;
   fsxsttanalysecom.pfnam = "t.ps";

@@ -48,17 +48,6 @@ std::vector<std::string> handed;
 }  // namespace
 
 namespace qel {
-void fsnx1stanalyse1(int ist01, int ist02, int, int, int, int, int, const farr<int, 3>&, const farr<int, 3>&, int,
-                     int, int ifs01, int ifs02, const farr<int, 2>&, const farr<int, 2>&, const farr<int, 2>&, int,
-                     int inp1, int inp2, int, bool, float, float, float, float, int, std::string_view,
-                     std::string_view, int, int, int, bool, int irep) {
-  handed.push_back("tensor " + std::to_string(irep) + " " + std::to_string(ist01) + "-" + std::to_string(ist02) +
-                   " " + std::to_string(ifs01) + "-" + std::to_string(ifs02) + " " + std::to_string(inp1) + "-" +
-                   std::to_string(inp2));
-}
-void stt1onfs1(int ifs01, int ist01, int iplot, int, float, int) {
-  handed.push_back("pair " + std::to_string(ifs01) + " " + std::to_string(ist01) + " " + std::to_string(iplot));
-}
 void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera) {
   if (loadsdefaults(intera)) return;
   handed.push_back("write " + std::to_string(nsttcomp) + " " + std::to_string(ist01) + "-" + std::to_string(ist02) +
