@@ -3,7 +3,6 @@
 #include "main/pending.h"
 
 #include "analysis/fsxsttanalysepages.h"
-#include "analysis/fsxsttwrite.h"
 
 #include "general/console.h"
 #include "general/mode.h"
@@ -17,7 +16,6 @@ void notyet(std::string_view name, int intera) {
 }
 }  // namespace
 
-void fsxsttwrite(int&, int&, int&, int&, int&, int&, int intera) { notyet("fsxsttwrite", intera); }
 void fsxsttallpages(int, const fsxsttvisit&) { notyet("fsxsttallpages", mode_caller); }
 void fsxsttblock(int, const fsxsttvisit&) { notyet("fsxsttblock", mode_caller); }
 void fsnx1stanalyse1(int, int, int, int, int, int, int, const farr<int, 3>&, const farr<int, 3>&, int, int, int, int,

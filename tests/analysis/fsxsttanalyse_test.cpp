@@ -61,12 +61,6 @@ void fsnx1stanalyse1(int ist01, int ist02, int, int, int, int, int, const farr<i
 void stt1onfs1(int ifs01, int ist01, int iplot, int, float, int) {
   handed.push_back("pair " + std::to_string(ifs01) + " " + std::to_string(ist01) + " " + std::to_string(iplot));
 }
-void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera) {
-  if (loadsdefaults(intera)) return;
-  handed.push_back("write " + std::to_string(nsttcomp) + " " + std::to_string(ist01) + "-" + std::to_string(ist02) +
-                   " " + std::to_string(ifs01) + "-" + std::to_string(ifs02) + " " + std::to_string(itype) + " " +
-                   std::to_string(intera));
-}
 }  // namespace qel
 
 namespace {
@@ -244,9 +238,27 @@ TEST_F(analysis, TwoPlaneAxisLabel) {
   EXPECT_EQ(getaxis(3).label, "Fault Plane Solution nb");
 }
 
+// Code 100 writes the file at once, code 101 through the output menu (its
+// proposed option and the close question taken by default); both files
+// carry the analysed count and the ranges of the visit.
 TEST_F(analysis, ResultFileAfterComputation) {
-  visit("62\n4\n52\n6\n100\n101\n");
-  EXPECT_EQ(handed, (std::vector<std::string>{"write 4 1-4 1-6 302 1", "write 4 1-4 1-6 302 0"}));
+  qeltest::tempdir tmp;
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(tmp.path());
+  {
+    console quiet;
+    int n = 0;
+    fsxsttwrite(n, n, n, n, n, n, mode_defaults);
+  }
+  const std::string out = visit("62\n4\n52\n6\n100\nat.once\n101\n\nby.menu\n\n\n");
+  std::filesystem::current_path(here);
+  EXPECT_EQ(qeltest::countof(out, " close output file ?"), 1) << out;
+  for (const char* name : {"at.once", "by.menu"}) {
+    const std::string file = qeltest::readfile(tmp.file(name));
+    for (const char* line : {" Output option         :   302", " Analysed up to tensor :     4",
+                             " final   fault data    :     6", " final   stress tensor :     4"})
+      EXPECT_TRUE(has(file, std::string(line) + "\n")) << name << ": " << line;
+  }
 }
 
 TEST_F(analysis, RangesStayInside) {
