@@ -236,6 +236,30 @@ void perplane(const out& o, axisset tensors) {
   }
 }
 
+// Blocks 3 and 5: the status of a data set and the range written.
+struct labelled {
+  std::string_view label;
+  int value;
+};
+void dataset(const out& o, std::string_view title, void (*status)(const out&), std::string_view params,
+             labelled first, labelled last) {
+  o.title(title);
+  status(o);
+  o.shortrule();
+  o.msg({params});
+  o.labint(first.label, first.value);
+  o.labint(last.label, last.value);
+}
+
+// Blocks 8 and 9: the individual errors, faults or tensors on lines.
+void errors(const out& o, std::initializer_list<std::string_view> titles, axisset rows, int ncol, int (*colid)(int),
+            const std::function<float(int, int)>& value) {
+  o.sgl();
+  o.msg({"INDIVIDUAL ERROR IN DEGREES & IN [0,180]"});
+  o.msgs(titles);
+  matrix(o, rows, ncol, colid, value, 3);
+}
+
 void globalerror(const out& o, int ist01, int ist02) {
   const sttblk1_t& b = sttblk1;
   const std::string_view name = sttblk2.varsttnam(b.ivftm).view();
@@ -261,19 +285,11 @@ void fsxsttwriteout(int iu, int itype, bool ltab, bool appended, std::string_vie
   o.msg({"Result output file    :", fnam});
   o.labint("Output option         :", itype);
   o.msg({"Tabulated format      :", sys::fL(ltab, 1)});
-  o.title("FAULT & SLIP DATA");
-  faultstatus(o);
-  o.shortrule();
-  o.msg({"FAULT DATA PARAMETERS"});
-  o.labint("initial fault data    :", ifs01);
-  o.labint("final   fault data    :", ifs02);
+  dataset(o, "FAULT & SLIP DATA", faultstatus, "FAULT DATA PARAMETERS", {"initial fault data    :", ifs01},
+          {"final   fault data    :", ifs02});
   if (among(itype, {101, 301, 302})) faulttable(o, ifs01, ifs02);
-  o.title("STRESS TENSOR");
-  tensorstatus(o);
-  o.shortrule();
-  o.msg({"STRESS TENSORS PARAMETERS"});
-  o.labint("initial stress tensor :", ist01);
-  o.labint("final   stress tensor :", ist02);
+  dataset(o, "STRESS TENSOR", tensorstatus, "STRESS TENSORS PARAMETERS", {"initial stress tensor :", ist01},
+          {"final   stress tensor :", ist02});
   if (among(itype, {201, 202, 301, 302})) tensortable(o, ist01, ist02);
   o.title("MISFIT ANALYSIS");
   float pc = 0.0f;
@@ -284,18 +300,12 @@ void fsxsttwriteout(int iu, int itype, bool ltab, bool appended, std::string_vie
   const int kerror = fsxsttblk.kerror;
   const axisset faults{ifs01, ifs02, faultid};
   const axisset tensors{ist01, ist02, tensorid};
-  if (among(itype, {100, 101, 300, 301, 302})) {
-    o.sgl();
-    o.msgs({"INDIVIDUAL ERROR IN DEGREES & IN [0,180]", "PER  FAULT DATA       &    STRESS TENSOR",
-            "     FAULT <-> LINE        STRESS <-> COLUMNS"});
-    matrix(o, faults, nsttcomp, tensorid, [kerror](int i, int j) { return cube(i, j, kerror); }, 3);
-  }
-  if (among(itype, {200, 201, 202, 300, 301, 302})) {
-    o.sgl();
-    o.msgs({"INDIVIDUAL ERROR IN DEGREES & IN [0,180]", "PER  STRESS TENSOR    &    FAULT DATA",
-            "     STRESS <-> LINE       FAULT <-> COLUMNS"});
-    matrix(o, tensors, fsblk1.nfs, faultid, [kerror](int j, int i) { return cube(i, j, kerror); }, 3);
-  }
+  if (among(itype, {100, 101, 300, 301, 302}))
+    errors(o, {"PER  FAULT DATA       &    STRESS TENSOR", "     FAULT <-> LINE        STRESS <-> COLUMNS"},
+           faults, nsttcomp, tensorid, [kerror](int i, int j) { return cube(i, j, kerror); });
+  if (among(itype, {200, 201, 202, 300, 301, 302}))
+    errors(o, {"PER  STRESS TENSOR    &    FAULT DATA", "     STRESS <-> LINE       FAULT <-> COLUMNS"},
+           tensors, fsblk1.nfs, faultid, [kerror](int j, int i) { return cube(i, j, kerror); });
   if (among(itype, {202, 302})) perplane(o, tensors);
   if (among(itype, {200, 201, 202, 300, 301, 302})) globalerror(o, ist01, ist02);
 }
