@@ -29,7 +29,10 @@ namespace {
 constexpr procid id_fsxsttwrite{"fsxsttwrite", " 8.4", "01-09-2005"};
 constexpr int code_layout = 1;
 
-std::string shown() { return fsxsttwritecom.outpfnam.trim(); }
+// The name of the file as it was opened: a typed name is opened whole, and
+// only the kept name (the default of the next opening) is cut to its field.
+std::string opened;
+std::string shown() { return opened.empty() ? fsxsttwritecom.outpfnam.trim() : opened; }
 
 void menubody(int nsttcomp, int ist01, int ist02, int ifs01, int ifs02) {
   const fsxsttwriteblk_t& w = fsxsttwritecom;
@@ -85,6 +88,7 @@ void writeoption(int itype, bool& lopen, bool menu, int nsttcomp, int ist01, int
   const bool appended = lopen;
   if (!lopen) {
     opef2(w.outpfnam, "result output", fsxsttwrite_unit, "new", open_asks);
+    opened = sys::uname(fsxsttwrite_unit);
     lopen = true;
   } else {
     warninghead(id_fsxsttwrite);
@@ -118,6 +122,7 @@ void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, 
     return;
   }
   bool lopen = false;
+  opened.clear();
   int irep = itype;
   ssubinfo(id_fsxsttwrite, 1, 0);
   const bool menu = showsmenu(intera);

@@ -443,3 +443,18 @@ TEST_F(resultfile, WriteFailure) {
   EXPECT_FALSE(has(con.out(), " closed"));
   EXPECT_FALSE(sys::uisopen(fsxsttwrite_unit));
 }
+
+// A name longer than the kept 30 characters is opened and shown whole; the
+// name kept for the next opening is its first 30 characters.
+TEST_F(resultfile, LongNameOpenedWhole) {
+  makeset(100, 1, 1);
+  qeltest::tempdir tmp;
+  const std::string name = "a_result_file_name_of_forty_chars_long.t";
+  int n = 1, a = 1, b = 1, c = 1, d = 1, itype = 100;
+  console con(tmp.file(name) + "\n");
+  fsxsttwrite(n, a, b, c, d, itype, mode_caller);
+  EXPECT_TRUE(std::filesystem::exists(tmp.file(name)));
+  EXPECT_TRUE(has(con.out(), " OUTPUT FILE NAME = " + tmp.file(name) + "\n")) << con.out();
+  EXPECT_TRUE(has(con.out(), " output file " + tmp.file(name) + " closed\n")) << con.out();
+  EXPECT_EQ(fsxsttwritecom.outpfnam.str(), tmp.file(name).substr(0, 30));
+}
