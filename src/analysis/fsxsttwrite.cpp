@@ -70,16 +70,16 @@ void menubody(int nsttcomp, int ist01, int ist02, int ifs01, int ifs02) {
   wito({"EXIT ...............................99"});
 }
 
-// Closes the file; false, after an error box, when its lines could not all
-// be written.
+// Closes the file; false, after a warning box, when its lines could not
+// all be written.
 bool closefile(bool& lopen) {
   lopen = false;
   if (sys::uclose(fsxsttwrite_unit)) return true;
-  errorhead(id_fsxsttwrite);
+  warninghead(id_fsxsttwrite);
   wito({"output file", shown()});
   wito({"OUTPUT FILE HAS NOT BEEN WRITTEN"});
   wito({"====> RESULTS ARE UNSAVED"});
-  errortail00();
+  warningtail00();
   return false;
 }
 

@@ -437,7 +437,9 @@ TEST_F(resultfile, WriteFailure) {
   fsxsttwrite(n, a, b, c, d, itype, mode_caller);
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldsig);
-  EXPECT_TRUE(qeltest::inorder(con.out(), {" OUTPUT FILE HAS NOT BEEN WRITTEN", " ====> RESULTS ARE UNSAVED"}))
+  EXPECT_TRUE(qeltest::inorder(con.out(), {" ///               WARNING               ///",
+                                            " OUTPUT FILE HAS NOT BEEN WRITTEN", " ====> RESULTS ARE UNSAVED",
+                                            " ===> HIT RETURN TO CONTINUE"}))
       << con.out();
   EXPECT_FALSE(has(con.out(), "WRITING COMPLETED"));
   EXPECT_FALSE(has(con.out(), " closed"));
