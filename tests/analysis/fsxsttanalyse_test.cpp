@@ -1,7 +1,6 @@
 // The fault x tensor analysis: the error-level rule, the start-up settings,
 // the planes shown, the incremental misfit cube, the shared axes, the empty
-// sets and the hand-over to the result file. The procedures the analysis
-// hands on to are replaced here by recorders.
+// sets and the hand-over to the result file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,22 +41,6 @@ using qeltest::has;
 
 namespace {
 
-// Calls of the procedures handed on to, as text.
-std::vector<std::string> handed;
-
-}  // namespace
-
-namespace qel {
-void fsxsttwrite(int& nsttcomp, int& ist01, int& ist02, int& ifs01, int& ifs02, int& itype, int intera) {
-  if (loadsdefaults(intera)) return;
-  handed.push_back("write " + std::to_string(nsttcomp) + " " + std::to_string(ist01) + "-" + std::to_string(ist02) +
-                   " " + std::to_string(ifs01) + "-" + std::to_string(ifs02) + " " + std::to_string(itype) + " " +
-                   std::to_string(intera));
-}
-}  // namespace qel
-
-namespace {
-
 const std::vector<qeltest::sdr> normals = {{10, 60, -90}, {190, 55, -85}, {20, 50, -100}, {200, 65, -80},
                                            {0, 70, -95},  {175, 45, -90}, {30, 60, -70},  {210, 60, -110}};
 
@@ -89,7 +72,6 @@ class analysis : public ::testing::Test {
     }
     for (int j = 1; j <= ntensor; ++j) qeltest::putidentity(j, 0.1f * static_cast<float>(j));
     iocom.lwito(2) = false;
-    handed.clear();
   }
 
   // A visit: the answers typed, then 99; the console output.
@@ -231,9 +213,27 @@ TEST_F(analysis, TwoPlaneAxisLabel) {
   EXPECT_EQ(getaxis(3).label, "Fault Plane Solution nb");
 }
 
+// Code 100 writes the file at once, code 101 through the output menu (its
+// proposed option and the close question taken by default); both files
+// carry the analysed count and the ranges of the visit.
 TEST_F(analysis, ResultFileAfterComputation) {
-  visit("62\n4\n52\n6\n100\n101\n");
-  EXPECT_EQ(handed, (std::vector<std::string>{"write 4 1-4 1-6 302 1", "write 4 1-4 1-6 302 0"}));
+  qeltest::tempdir tmp;
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(tmp.path());
+  {
+    console quiet;
+    int n = 0;
+    fsxsttwrite(n, n, n, n, n, n, mode_defaults);
+  }
+  const std::string out = visit("62\n4\n52\n6\n100\nat.once\n101\n\nby.menu\n\n\n");
+  std::filesystem::current_path(here);
+  EXPECT_EQ(qeltest::countof(out, " close output file ?"), 1) << out;
+  for (const char* name : {"at.once", "by.menu"}) {
+    const std::string file = qeltest::readfile(tmp.file(name));
+    for (const char* line : {" Output option         :   302", " Analysed up to tensor :     4",
+                             " final   fault data    :     6", " final   stress tensor :     4"})
+      EXPECT_TRUE(has(file, std::string(line) + "\n")) << name << ": " << line;
+  }
 }
 
 TEST_F(analysis, RangesStayInside) {
@@ -277,7 +277,6 @@ TEST_F(analysis, EmptySets) {
     EXPECT_EQ(qeltest::countof(out, " ===> NO ACTION"), 1) << out;
     EXPECT_EQ(qeltest::countof(out, " ==> CANNOT PROCEED"), 2) << out;
     EXPECT_TRUE(computed(out).empty()) << out;
-    EXPECT_TRUE(handed.empty());
     EXPECT_EQ(sttblk1.rstt(1, sttblk1.jsttacol(sttblk1.ivftm)), -1.0f);
   }
 }

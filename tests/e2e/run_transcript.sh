@@ -5,6 +5,8 @@
 # compared from the end of the start-up (see fromstartup.awk), so a change of
 # the start-up touches one file.
 # A folder NAME.files/ (optional) is copied into the working directory first.
+# A folder NAME.expect/ (optional) holds files the run must leave, each equal
+# to the file of the same name in the working directory.
 # Every PostScript file the run leaves is checked by scripts/check_ps.sh.
 set -u
 qel=$1
@@ -35,6 +37,14 @@ if [ -s "$work/stderr.txt" ]; then
   echo "unexpected error output:"; head -n 20 "$work/stderr.txt"; fail=1
 fi
 shopt -s nullglob
+if [ -d "$base.expect" ]; then
+  for want in "$base.expect"/*; do
+    name=$(basename "$want")
+    if ! diff -u "$want" "$work/$name" >"$work/diff.txt" 2>&1; then
+      echo "file $name differs from $want:"; head -n 40 "$work/diff.txt"; fail=1
+    fi
+  done
+fi
 for ps in "$work"/*.ps; do
   if ! bash "$here/../../scripts/check_ps.sh" "$ps"; then fail=1; fi
 done
