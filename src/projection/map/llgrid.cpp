@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "general/boxes.h"
 #include "general/console.h"
 #include "general/dialog.h"
 #include "general/menu.h"
@@ -33,6 +34,7 @@ constexpr procid id_drawllgrid{"drawllgrid ", "    ", "          "};
 constexpr gridllblk griddefaults{-80.0f, 80.0f, -80.0f, 80.0f, 10.0f, 10.0f, 1.0f, 3, 2, 1, 1};
 constexpr float labgap = 1.5f;        // labels stand this many tick lengths beyond the side
 constexpr float countslack = 0.0005f; // of an interval, added before truncating the count
+constexpr int maxgridint = 10000;      // intervals drawn at most in one family, as on the X-Y grid
 // Projected coordinates at or beyond this stand for a point the projection
 // cannot place (the kernels return 1e20 there).
 constexpr float unplaced = 1e19f;
@@ -137,11 +139,21 @@ void label(float lon, float lat, float v, int ndec) {
 void setjust(int just) { stextalign(just, mode_caller); }
 
 // Intervals of a family: trunc(span / spacing + 0.0005). A spacing of 0 or
-// a quotient that is not finite counts as no interval at all.
-int intervals(float span, float spacing) {
+// a quotient that is not finite counts as no interval at all. More than
+// the limit (a spacing typed far too small, or bounds far too wide) would
+// draw for hours into an ever larger file: one interval after a warning.
+int intervals(float span, float spacing, std::string_view family) {
   const float q = span / spacing;
   if (spacing == 0.0f || !std::isfinite(q)) return -1;
-  return satint(q + countslack);
+  const int m = satint(q + countslack);
+  if (m <= maxgridint) return m;
+  warninghead(id_drawllgrid);
+  wito({std::string(family) + " increment =" + freal(deg(spacing), 9, 3) + " for extent" +
+        freal(deg(span), 9, 3)});
+  wito({"intervals outside [1," + std::to_string(maxgridint) + "]"});
+  wito({"==> RESET nb of intervals = 1"});
+  warningtail00();
+  return 1;
 }
 
 // The lines of m intervals, m + 1 (the largest count stays as it is).
@@ -219,7 +231,7 @@ void drawllgrid() {
   pen p;
 
   // Meridians, east to west, each drawn northward.
-  const int m = intervals(longspan, g.dlong);
+  const int m = intervals(longspan, g.dlong, "meridian");
   wito({labelint("nb of meridians =", linecount(m), 4)});
   auto meridian = [&](long long i) { return position(g.longmax, -longspan, i, m); };
   if (all) {
@@ -241,7 +253,7 @@ void drawllgrid() {
   }
 
   // Parallels, south to north, each drawn westward.
-  const int n = intervals(latspan, g.dlat);
+  const int n = intervals(latspan, g.dlat, "parallel");
   wito({labelint("nb of parallels =", linecount(n), 4)});
   auto parallel = [&](long long j) { return position(g.latmin, latspan, j, n); };
   if (all) {

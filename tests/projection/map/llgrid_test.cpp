@@ -123,6 +123,31 @@ TEST_F(llgrid, StartupGrid) {
 }
 
 // Interval counts in single precision, and what a count below one draws.
+// Far more lines than a page can show (bounds or a spacing typed wildly
+// wrong) would draw for hours into an ever larger file: one interval, after a
+// warning, for each family that asks for more than 10000.
+TEST_F(llgrid, TooManyLinesGiveOneInterval) {
+  struct row {
+    float latmin, latmax, dlat, longmin, longmax, dlong;
+    int boxes;
+  };
+  const row rows[] = {{0, 20, 10, 0, 20, 1e-6f, 1},
+                      {0, 20, 1e-6f, 0, 20, 10, 1},
+                      {-80, 80, 1e-6f, -170, 170, 1e-6f, 2},
+                      {0, 20, 10, 0, 100000, 10, 0}};   // exactly 10000 intervals stay
+  for (const row& r : rows) {
+    setgrid(box(r.latmin, r.latmax, r.dlat, r.longmin, r.longmax, r.dlong));
+    reopen();
+    console con(std::string(r.boxes, '\n'));   // each box waits for a return
+    drawllgrid();
+    const std::string out = con.out();
+    const auto d = drawn();
+    EXPECT_EQ(qeltest::countof(out, " intervals outside [1,10000]"), r.boxes) << out;
+    EXPECT_EQ(qeltest::countof(out, " ==> RESET nb of intervals = 1"), r.boxes) << out;
+    EXPECT_LT(d.lines.size(), 70000u);
+  }
+}
+
 TEST_F(llgrid, IntervalCounts) {
   struct row {
     float longmin, longmax, dlong;
