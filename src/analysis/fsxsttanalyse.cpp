@@ -33,12 +33,10 @@
 #include "plot/axes/intaxis.h"
 #include "plot/caption.h"
 #include "plot/plotctl.h"
-#include "plot/plotparam.h"
 #include "plot/subplot.h"
 #include "projection/stereo/repstereo.h"
 #include "projection/stereo/sqelhst.h"
 #include "projection/stereo/sqelplot.h"
-#include "projection/stereo/sspro.h"
 #include "stress/sstt.h"
 #include "stress/sttstatus.h"
 #include "stress/stttype.h"
@@ -232,19 +230,15 @@ void settings(int irep, fsxsttvisit& v) {
   const int nfsmax = std::min(fsblk1.nfs, mfs);
   const int nsttmax = std::min(sttblk1.nstt, mstt);
   switch (irep) {
-    case 10: sqelplot(mode_caller_menu); break;
-    case 11: {
-      int iproj = 0;
-      sspro(iproj, mode_stored_menu);
-      break;
-    }
+    case 10:
+    case 11:
+    case 15: pagesetup(irep); break;
     case 12: {
       int imodif = 1;
       shstall(imodif, mode_stored_menu);
       break;
     }
     case 13: snaxis(mode_stored_menu); break;
-    case 15: splotparam2(mode_caller_menu); break;
     case 16: asklogical(s.lsuperpose, "superpose plots"); break;
     case 17: {
       int& code = fsxsttparam1.icolorcode;

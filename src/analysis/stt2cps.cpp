@@ -25,14 +25,12 @@
 #include "plot/attrib.h"
 #include "plot/caption.h"
 #include "plot/plotctl.h"
-#include "plot/plotparam.h"
 #include "plot/subplot.h"
 #include "projection/stereo/dspax.h"
 #include "projection/stereo/repstereo.h"
 #include "projection/stereo/sdspaxsymb.h"
 #include "projection/stereo/spfsadri.h"
 #include "projection/stereo/sqelplot.h"
-#include "projection/stereo/sspro.h"
 #include "stress/sstt.h"
 #include "stress/sttstatus.h"
 #include "stress/stttype.h"
@@ -322,14 +320,10 @@ void convrun(const procid& id, convplot& p, void (*body)(), bool (*own)(int), vo
     }
     if (!own(irep)) {
       switch (irep) {
-        case 10: sqelplot(mode_caller_menu); break;
-        case 11: {
-          int iproj = 0;
-          sspro(iproj, mode_stored_menu);
-          break;
-        }
+        case 10:
+        case 11:
+        case 15: pagesetup(irep); break;
         case 14: askint(p.ipld, "whether to plot computation results (0/1)", 0, 1); break;
-        case 15: splotparam2(mode_caller_menu); break;
         case 54: askint(p.iplidfs, "whether to plot fault id number (0/1)", 0, 1); break;
         case 55: sfs(mode_stored_menu); break;
         case 64: askint(p.iplidstt, "whether to plot stress id number (0/1)", 0, 1); break;

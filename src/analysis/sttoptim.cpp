@@ -22,11 +22,9 @@
 #include "plot/axes/axismodel.h"
 #include "plot/axes/box.h"
 #include "plot/plotctl.h"
-#include "plot/plotparam.h"
 #include "plot/psstate.h"
 #include "projection/stereo/repstereo.h"
 #include "projection/stereo/sqelplot.h"
-#include "projection/stereo/sspro.h"
 #include "stress/sttstatus.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
@@ -273,14 +271,10 @@ void serve(int irep) {
   sttoptimblk_t& s = sttoptimcom;
   sttoptimvis_t& v = sttoptimvis;
   switch (irep) {
-    case 10: sqelplot(mode_caller_menu); break;
-    case 11: {
-      int iproj = 0;
-      sspro(iproj, mode_stored_menu);
-      break;
-    }
+    case 10:
+    case 11:
+    case 15: pagesetup(irep); break;
     case 14: inintegvindef(s.ipld, "whether to plot computation results (0/1)", s.ipld, 0, 1); break;
-    case 15: splotparam2(mode_caller_menu); break;
     case 16: inlogicdef(s.lsuperpose, "superpose plots", s.lsuperpose); break;
     case 51:
       inlogicdef(s.lnodalboth, "display both nodal planes", s.lnodalboth);

@@ -26,10 +26,8 @@
 #include "math/euler.h"
 #include "math/sortrand.h"
 #include "plot/plotctl.h"
-#include "plot/plotparam.h"
 #include "projection/stereo/sqelhst.h"
 #include "projection/stereo/sqelplot.h"
-#include "projection/stereo/sspro.h"
 #include "stress/sg2ap2.h"
 #include "stress/sttrand.h"
 #include "stress/sttstatus.h"
@@ -139,12 +137,9 @@ void serve(int irep, visit& v) {
       break;
     case 3: rand(1); break;
     case 8: fetchsettings(v, mode_stored_menu); break;
-    case 10: sqelplot(mode_caller_menu); break;
-    case 11: {
-      int iproj = 0;
-      sspro(iproj, mode_stored_menu);
-      break;
-    }
+    case 10:
+    case 11:
+    case 15: pagesetup(irep); break;
     case 12: {
       int imodif = 1;
       shstall(imodif, mode_stored_menu);
@@ -152,7 +147,6 @@ void serve(int irep, visit& v) {
     }
     case 13: inintegdef(s.ips, "How many steps ?", s.ips); break;
     case 14: asksplot(); break;
-    case 15: splotparam2(mode_caller_menu); break;
     case 55: sfs(mode_stored_menu); break;
     case 56: inintegvindef(s.iplidfs, "whether to plot fault id number (0/1)", s.iplidfs, 0, 1); break;
     default: break;

@@ -15,6 +15,7 @@
 #include "plot/colortable.h"
 #include "plot/plotparam.h"
 #include "plot/subplot.h"
+#include "projection/stereo/sspro.h"
 
 namespace qel {
 namespace {
@@ -262,6 +263,19 @@ void sqelplot(int intera) {
     for (const subplotmap& m : layout()) definesubplot(m, p);
   }
   if (showsmenu(intera)) layoutmenu();
+}
+
+void pagesetup(int irep) {
+  switch (irep) {
+    case 10: sqelplot(mode_caller_menu); break;
+    case 11: {
+      int iproj = 0;
+      sspro(iproj, mode_stored_menu);
+      break;
+    }
+    case 15: splotparam2(mode_caller_menu); break;
+    default: break;
+  }
 }
 
 }  // namespace qel

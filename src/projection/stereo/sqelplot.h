@@ -14,4 +14,9 @@ constexpr int nlayoutsubplot = 30;
 // do nothing. Subplot 30 is current after a definition.
 void sqelplot(int intera);
 
+// The page set-up codes the analysis menus share: 10 the page layout, 11 the
+// stereonet projection, 15 the plot parameters (each in its menu); any other
+// code does nothing.
+void pagesetup(int irep);
+
 }  // namespace qel
