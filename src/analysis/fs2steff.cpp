@@ -22,6 +22,7 @@
 #include "math/euler.h"
 #include "math/matrix3.h"
 #include "stress/sg2ap2.h"
+#include "stress/sttreadsi.h"
 #include "stress/sttstatus.h"
 #include "stress/stttype.h"
 
@@ -155,13 +156,7 @@ void fs2steffcompute(int icode) {
   wito({"Computing: SG -> Euler"});
   snapvertical(sg, 1, n);
   se2312eu(th, ph, ps, sg, n, mstt);
-  wito({"Normalizing Euler's angles"});
-  wito({"S1 and S3 down"});
-  wito({"theta in [0,2pi["});
-  wito({"phi   in [0,pi/2]"});
-  wito({"psi   in [-pi/2,pi/2]"});
-  eu2neu(th, ph, ps, n);
-  eu2s13upeu(th, ph, ps, n);
+  sttnormeuler(th, ph, ps, n);
   wito({"Normalizing SG: Euler -> SG"});
   eu2se231(sg, th, ph, ps, n, mstt);
   wito({"Computing: SG -> (azimuth,plunge)"});

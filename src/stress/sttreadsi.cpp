@@ -34,6 +34,16 @@ void nonorthogonal() {
 
 }  // namespace
 
+void sttnormeuler(float* theta, float* phi, float* psi, int n) {
+  wito({"Normalizing Euler's angles"});
+  wito({"S1 and S3 down"});
+  wito({"theta in [0,2pi["});
+  wito({"phi   in [0,pi/2]"});
+  wito({"psi   in [-pi/2,pi/2]"});
+  eu2neu(theta, phi, psi, n);
+  eu2s13upeu(theta, phi, psi, n);
+}
+
 void sttreadsi(sttinkind kind, float eps1, float eps2) {
   sttblk1_t& b = sttblk1;
   const int n = b.nstt;
@@ -95,13 +105,7 @@ void sttreadsi(sttinkind kind, float eps1, float eps2) {
     deg2rad(ps, ps, n);
   }
 
-  wito({"Normalizing Euler's angles"});
-  wito({"S1 and S3 down"});
-  wito({"theta in [0,2pi["});
-  wito({"phi   in [0,pi/2]"});
-  wito({"psi   in [-pi/2,pi/2]"});
-  eu2neu(th, ph, ps, n);
-  eu2s13upeu(th, ph, ps, n);
+  sttnormeuler(th, ph, ps, n);
 
   wito({"Building SG: Euler -> SG"});
   eu2se231(sg, th, ph, ps, n, mstt);

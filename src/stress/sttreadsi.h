@@ -18,4 +18,8 @@ enum class sttinkind { euler, axes3, ptonly };
 // line per step; nothing is rejected, the count never changes.
 void sttreadsi(sttinkind kind, float eps1, float eps2);
 
+// Euler angles of n tensors brought into theta [0, 2pi), phi [0, pi/2],
+// psi [-pi/2, pi/2] (S1 and S3 down), with the lines that say so.
+void sttnormeuler(float* theta, float* phi, float* psi, int n);
+
 }  // namespace qel
