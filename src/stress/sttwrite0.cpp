@@ -120,6 +120,7 @@ void sttwrite0(int intera) {
   if (loadsdefaults(intera)) {
     submenuhead(id_sttwrite);
     wito({"INITIALIZING STRESS TENSOR DATA OUTPUT"});
+    if (sttwritecom.lopen) sys::uclose(sttwrite_unit);
     sttwritecom.lopen = false;
     b.ifmtsttout = 1;
     return;
