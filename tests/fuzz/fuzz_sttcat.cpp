@@ -41,15 +41,12 @@ void check() {
   }
 }
 
-const std::string accept = "1000\ncatalogue.txt\n" + std::string(2400, '\n') + "99\n";
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   chosen = pairs[data[0] % npairs];
-  qelfuzz::writefile("catalogue.txt", qelfuzz::text(data + 1, size - 1));
-  qelfuzz::withconsole(accept, [] {
+  qelfuzz::withcatalogue(data, size, [] {
     trigoset();
     int id = 0;
     stttype(id, 5);

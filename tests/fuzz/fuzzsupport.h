@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace qelfuzz {
 
@@ -25,6 +26,16 @@ void withconsole(const std::string& keyboard, F&& f) {
 // A scratch folder made once per process; the working directory is set to it.
 const std::string& scratch();
 void writefile(const std::string& name, const std::string& bytes);
+
+// A catalogue reader's input: the bytes after the first (which chose the
+// format) become catalogue.txt, and `body` runs with the keyboard answering
+// code 1000 with that name, then blank lines for the boxes' pauses, then 99.
+template <class F>
+void withcatalogue(const std::uint8_t* data, std::size_t size, F body) {
+  writefile("catalogue.txt", text(data + 1, size - 1));
+  static const std::string answers = "1000\ncatalogue.txt\n" + std::string(2400, '\n') + "99\n";
+  withconsole(answers, std::move(body));
+}
 
 // Splits the input at its first NUL byte: a file part and a keyboard part.
 void split(const std::string& in, std::string& first, std::string& rest);
