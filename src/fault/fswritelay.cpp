@@ -111,31 +111,60 @@ void emlayout() {
 // Degrees to the nearest integer, halves away from zero.
 int nearest(float x) { return satint(std::round(x)); }
 
-// The fixed-column layout keeps its columns: an id too wide is written as
-// asterisks, and the number of such ids is told after the block.
+// The numeric fields of a fixed-column record, by column; the letters take
+// one column each and always fit.
+struct effield {
+  const char* name;   // as the warning names it
+  int c1, c2;         // first and last column
+};
+enum { efstrike, efdip, efpitch, efid, nef };
+constexpr effield effields[nef] = {
+    {"STRIKE", 3, 5}, {"DIP", 10, 11}, {"PITCH", 21, 22}, {"ID", 70, 72}};
+
+// One fixed-column record. Every numeric field goes through the one rule:
+// a value wider than its columns fills them with asterisks and is counted in
+// nwide, since the reader refuses such a record and with it the whole table.
+class efrecord {
+ public:
+  efrecord() : r_(eflen, ' ') {}
+  void at(int c1, std::string_view s) { r_.replace(c1 - 1, s.size(), s); }
+  void put(int f, int v, int* nwide) {
+    const effield& e = effields[f];
+    const std::string s = sys::fI(v, e.c2 - e.c1 + 1);
+    if (s.front() == '*') ++nwide[f];
+    at(e.c1, s);
+  }
+  const std::string& str() const { return r_; }
+
+ private:
+  std::string r_;
+};
+
+// The fixed-column layout keeps its columns: after the block, one warning
+// box per field that overflowed, with the number of data concerned.
 void eflayout() {
   const fsblk1_t& b = fsblk1;
-  int nwide = 0;
+  int nwide[nef] = {};
   for (int i = 1; i <= b.nfs; ++i) {
     const quadrant q = quadrantof(i);
-    std::string r(eflen, ' ');
-    auto at = [&r](int c1, std::string_view s) { r.replace(c1 - 1, s.size(), s); };
-    const std::string id = sys::fI(idof(i), wid);
-    nwide += id.front() == '*';
-    at(3, sys::fI(nearest(q.strike), 3));
-    at(10, sys::fI(nearest(q.dip), 2));
-    at(17, q.dd.view());
-    at(21, sys::fI(nearest(q.pitch), 2));
-    at(26, q.rd.view());
-    at(35, q.ft.view());
-    at(70, id);
-    put(r);
+    efrecord r;
+    r.put(efstrike, nearest(q.strike), nwide);
+    r.put(efdip, nearest(q.dip), nwide);
+    r.at(17, q.dd.view());
+    r.put(efpitch, nearest(q.pitch), nwide);
+    r.at(26, q.rd.view());
+    r.at(35, q.ft.view());
+    r.put(efid, idof(i), nwide);
+    put(r.str());
   }
   put(sys::fI(efend, 5));
-  if (nwide > 0) {
+  for (int f = 0; f < nef; ++f) {
+    if (nwide[f] == 0) continue;
+    const effield& e = effields[f];
+    const std::string cols = std::to_string(e.c1) + "-" + std::to_string(e.c2);
     warninghead(id_fswrite);
-    wito({"ID TOO WIDE FOR COLUMNS 70-72 IN", fint(nwide, 6), "DATA"});
-    wito({"==> ID WRITTEN AS ***"});
+    wito({std::string(e.name) + " TOO WIDE FOR COLUMNS " + cols + " IN", fint(nwide[f], 6), "DATA"});
+    wito({"==> " + std::string(e.name) + " WRITTEN AS " + std::string(e.c2 - e.c1 + 1, '*')});
     warningtail00();
   }
 }

@@ -149,13 +149,11 @@ TEST_F(display, PublishedMechanisms) {
   const std::string folder = std::string(QEL_SHARED_TESTDATA) + "/01_ndk/";
   if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no shared test data";
   {
-    // The name relative to its folder: the path may be too long for the
-    // answer field of a file name.
-    qeltest::console c("100\n313\n99\n4\n1000\noqmbtk_gcmt_sample.ndk\n99\n");
+    // By its name in the test's folder, as a user types it.
+    const qeltest::workfolder here(dir);
+    qeltest::console c("100\n313\n99\n4\n1000\n" + here.take(folder + "oqmbtk_gcmt_sample.ndk") + "\n99\n");
     fsread0(mode_defaults);
-    std::filesystem::current_path(folder);
     fsread0(mode_caller_menu);
-    std::filesystem::current_path(dir.path());
   }
   ASSERT_EQ(fsblk1.nfs, 9);
   ASSERT_EQ(fsblk1.nmultfs, 2);

@@ -508,13 +508,11 @@ TEST_F(fsreader, WaysOfAFormatPath) {
 // one plane per datum, whose computed planes must be the auxiliary planes:
 // rebuilt from the stored angles, each slip is the other plane's normal.
 TEST_F(fsreader, RealMechanisms) {
-  const std::string dir = std::string(QEL_SHARED_TESTDATA) + "/06_faultslip/stressinverse_west_bohemia/";
-  if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no shared test data";
-  // The name is given relative to the folder: the path is too long for the
-  // answer field of a file name.
-  const auto here = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  const std::string name = "West_Bohemia_mechanisms.dat";
+  const std::string folder = std::string(QEL_SHARED_TESTDATA) + "/06_faultslip/stressinverse_west_bohemia/";
+  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no shared test data";
+  // By its name in the test's folder, as a user types it.
+  const qeltest::workfolder here(dir);
+  const std::string name = here.take(folder + "West_Bohemia_mechanisms.dat");
   settype(100);
   b.ifmtfsin = 1;
   readfile(name);
@@ -526,7 +524,6 @@ TEST_F(fsreader, RealMechanisms) {
   settype(300);
   b.ifmtfsin = 2;
   readfile(name);
-  std::filesystem::current_path(here);
   ASSERT_EQ(b.nfs, 167);
   for (int i = 1; i <= b.nfs; ++i) expectauxiliary(i);
 }

@@ -96,7 +96,13 @@ class fscat : public ::testing::Test {
     qeltest::writefile(dir.file(name), text);
     return dir.file(name);
   }
+  // The shared catalogue `name` of folder `sub`, by its name in the test's
+  // own folder.
+  std::string shared(const std::string& sub, const std::string& name) {
+    return here.take(qeltest::shareddir(sub) + name);
+  }
   qeltest::tempdir dir;
+  qeltest::workfolder here{dir};
 };
 
 bool isreset() { return b.itypfs == 0 && b.nfs == 0 && t.filefs.trim() == "none"; }
@@ -111,7 +117,7 @@ TEST_F(fscat, NdkEventsAsPublished) {
   int total = 0, refs = 0;
   for (const char* f : qeltest::ndkgood) {
     SCOPED_TRACE(f);
-    const std::string path = qeltest::shareddir("01_ndk") + f;
+    const std::string path = shared("01_ndk", f);
     const auto ev = qeltest::ndkevents(path);
     const std::string out = readas(313, 4, path);
     ASSERT_EQ(b.idtypfs(b.itypfs), 313);
@@ -160,7 +166,7 @@ TEST_F(fscat, FaultyNdkEvents) {
   };
   for (const fc& c : cases) {
     SCOPED_TRACE(c.file);
-    const std::string path = qeltest::shareddir("01_ndk") + c.file;
+    const std::string path = shared("01_ndk", c.file);
     const std::string out = readas(313, 4, path);
     if (c.n == 0) {
       EXPECT_TRUE(inorder(out, {" WHILE READING DATA NUMBER " + std::to_string(c.bad),
@@ -174,10 +180,10 @@ TEST_F(fscat, FaultyNdkEvents) {
     EXPECT_FALSE(sys::uisopen(fsread_unit));
   }
   // Values are not range-checked: the latitude is stored as written.
-  readas(313, 4, qeltest::shareddir("01_ndk") + "obspy_faulty_infeasible_latitude.ndk");
+  readas(313, 4, shared("01_ndk", "obspy_faulty_infeasible_latitude.ndk"));
   EXPECT_EQ(lat(1), 99.45f);
   // An hour of 73 is only text in the label.
-  readas(313, 4, qeltest::shareddir("01_ndk") + "obspy_faulty_multiple_events.ndk");
+  readas(313, 4, shared("01_ndk", "obspy_faulty_multiple_events.ndk"));
   EXPECT_EQ(label(2), "2013/03/01 12:73:40.0");
 }
 
@@ -185,7 +191,7 @@ TEST_F(fscat, FaultyNdkEvents) {
 // numbers its labels as the column files do.
 TEST_F(fscat, DekExamples) {
   if (!qeltest::hasshared()) GTEST_SKIP() << "no shared test data";
-  const std::string path = qeltest::shareddir("02_dek") + "rcmt2_dek_explained_examples.dek";
+  const std::string path = shared("02_dek", "rcmt2_dek_explained_examples.dek");
   const float planes[2][6] = {{33, 32, -163, 289, 81, -59}, {271, 27, 92, 89, 63, 89}};
   readas(313, 3, path);
   ASSERT_EQ(b.nfs, 2);
@@ -316,7 +322,7 @@ TEST_F(fscat, HashExampleSolutions) {
   std::vector<sol> sols;
   std::string text;
   for (int k = 1; k <= 5; ++k) {
-    const std::string path = qeltest::shareddir("04_hash") + "hashv12_example" + std::to_string(k) + ".out";
+    const std::string path = shared("04_hash", "hashv12_example" + std::to_string(k) + ".out");
     // As published the first line is refused: the event id comes first.
     const std::string out = readas(313, 6, path);
     EXPECT_TRUE(has(out, " WHILE READING DATA NUMBER 1\n"));

@@ -274,6 +274,48 @@ TEST_F(fswriter, WideIdsInFixedColumns) {
   EXPECT_EQ(l[1003], "  450");
 }
 
+// Every numeric field of the faille layout at its limits: the largest value
+// that fits, the first that does not, negative values. Each field that
+// overflowed gets its own box with the count; the pitch, 0 to 90 for any
+// rake, always fits. Check fix for a dip of 120 written as asterisks with
+// no word to the user.
+TEST_F(fswriter, FixedColumnFieldLimits) {
+  settype(100);
+  struct fc {
+    qeltest::sdr p;
+    int id;
+    int col;            // first column of the field looked at
+    const char* want;   // what stands there
+  };
+  const fc cases[] = {
+      {{999, 60, -90}, 1, 3, "999"},   {{1000, 60, -90}, 1, 3, "***"},  {{-99, 60, -90}, 1, 3, "-99"},
+      {{-100, 60, -90}, 1, 3, "***"},  {{30, 99, -90}, 1, 10, "99"},    {{30, 100, -90}, 1, 10, "**"},
+      {{30, 120, -90}, 1, 10, "**"},   {{30, -9, -90}, 1, 10, "-9"},    {{30, -10, -90}, 1, 10, "**"},
+      {{30, 60, -90}, 1, 21, "90"},    {{30, 60, 90}, 1, 21, "90"},     {{30, 60, 0}, 1, 21, " 0"},
+      {{30, 60, -90}, 999, 70, "999"}, {{30, 60, -90}, 1000, 70, "***"}, {{30, 60, -90}, -99, 70, "-99"},
+      {{30, 60, -90}, -100, 70, "***"},
+  };
+  int n = 0;
+  for (const fc& c : cases) put1(++n, c.p, c.id);
+  const std::string path = dir.file("limits");
+  const std::string out = visit("4\n0\n" + path + "\n\n\n\n\n99\n");
+  const auto l = qeltest::lines(qeltest::readfile(path));
+  ASSERT_EQ(l.size(), static_cast<std::size_t>(n + 2));
+  for (int i = 1; i <= n; ++i) {
+    const fc& c = cases[i - 1];
+    SCOPED_TRACE(l[i]);
+    EXPECT_EQ(l[i].size(), 72u);
+    EXPECT_EQ(l[i].substr(c.col - 1, std::string(c.want).size()), c.want);
+  }
+  EXPECT_TRUE(inorder(out, {" STRIKE TOO WIDE FOR COLUMNS 3-5 IN      2 DATA", " ==> STRIKE WRITTEN AS ***",
+                            " ===> HIT RETURN TO CONTINUE", " DIP TOO WIDE FOR COLUMNS 10-11 IN      3 DATA",
+                            " ==> DIP WRITTEN AS **", " ===> HIT RETURN TO CONTINUE",
+                            " ID TOO WIDE FOR COLUMNS 70-72 IN      2 DATA", " ==> ID WRITTEN AS ***",
+                            " ===> HIT RETURN TO CONTINUE", " WRITING COMPLETED", " NUMBER OF SAVED DATA =     16"}));
+  EXPECT_FALSE(has(out, "PITCH TOO WIDE"));
+  EXPECT_FALSE(sys::uisopen(fswrite_unit));
+}
+
 // Types without output format are refused before any menu; type 150 lists
 // its format and refuses it at write time, creating no file.
 TEST_F(fswriter, RefusedTypesAndFormat) {

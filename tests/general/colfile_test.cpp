@@ -21,7 +21,7 @@ using qeltest::countsub;
 namespace {
 
 std::string fixture(const std::string& name) {
-  return std::string(QEL_TEST_DATA) + "/colfile/" + name;
+  return qeltest::testdata("colfile/" + name);
 }
 
 

@@ -19,7 +19,7 @@ using qel::pltcharblk;
 
 const std::string pauses(20, '\n');
 
-std::string colorfile(const char* name) { return std::string(QEL_TEST_DATA) + "/colors/" + name; }
+std::string colorfile(const char* name) { return qeltest::testdata(std::string("colors/") + name); }
 
 void expectentry(int i, const char* name, float r, float g, float b) {
   SCOPED_TRACE("entry " + std::to_string(i));

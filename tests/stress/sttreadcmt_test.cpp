@@ -71,7 +71,13 @@ class sttcat : public ::testing::Test {
     qeltest::writefile(dir.file(name), text);
     return dir.file(name);
   }
+  // The shared catalogue `name` of folder `sub`, by its name in the test's
+  // own folder.
+  std::string shared(const std::string& sub, const std::string& name) {
+    return here.take(qeltest::shareddir(sub) + name);
+  }
   qeltest::tempdir dir;
+  qeltest::workfolder here{dir};
 };
 
 bool isreset() { return b.itypstt == 0 && b.nstt == 0 && t.filestt.trim() == "none"; }
@@ -97,7 +103,7 @@ TEST_F(sttcat, NdkEventsAsPublished) {
   int total = 0, refs = 0;
   for (const char* f : qeltest::ndkgood) {
     SCOPED_TRACE(f);
-    const std::string path = qeltest::shareddir("01_ndk") + f;
+    const std::string path = shared("01_ndk", f);
     const auto ev = qeltest::ndkevents(path);
     const std::string out = readas(253, 2, path);
     ASSERT_EQ(loadedid(), 253);
@@ -148,7 +154,7 @@ TEST_F(sttcat, FaultyNdkEvents) {
                      fc{"obspy_faulty_invalid_date.ndk", 0}, fc{"obspy_faulty_invalid_latitude.ndk", 0},
                      fc{"obspy_faulty_multiple_events.ndk", 7}}) {
     SCOPED_TRACE(c.file);
-    const std::string path = qeltest::shareddir("01_ndk") + c.file;
+    const std::string path = shared("01_ndk", c.file);
     const std::string out = readas(253, 2, path);
     if (c.n == 0) {
       EXPECT_TRUE(inorder(out, {" WHILE READING DATA NUMBER 1", " Input file " + path + " has been closed",
@@ -165,7 +171,7 @@ TEST_F(sttcat, FaultyNdkEvents) {
 // The two events of the dek format page.
 TEST_F(sttcat, DekExamples) {
   if (!qeltest::hasshared()) GTEST_SKIP() << "no shared test data";
-  const std::string path = qeltest::shareddir("02_dek") + "rcmt2_dek_explained_examples.dek";
+  const std::string path = shared("02_dek", "rcmt2_dek_explained_examples.dek");
   readas(253, 3, path);
   ASSERT_EQ(b.nstt, 2);
   EXPECT_EQ(label(1).substr(0, 9), "B010177C ");

@@ -26,7 +26,7 @@ using qeltest::pt;
 namespace {
 
 constexpr float ucm = 10.0f;   // centimetres per map unit
-const std::string lines = std::string(QEL_TEST_DATA) + "/map/lines/";
+const std::string lines = qeltest::testdata("map/lines/");
 
 struct box {
   float longmin, longmax, latmin, latmax;
@@ -492,8 +492,11 @@ TEST_F(contours, SelectionPolygonFailures) {
 using contoursfile = qeltest::psfixture;
 
 TEST_F(contoursfile, CrudeGshhsWorldRenders) {
-  const std::string world = std::string(QEL_SHARED_TESTDATA) + "/05_gshhs/basemap_gshhs_c.txt";
-  if (!std::filesystem::exists(world)) GTEST_SKIP() << "no shared test data";
+  const std::string shared = std::string(QEL_SHARED_TESTDATA) + "/05_gshhs/basemap_gshhs_c.txt";
+  if (!std::filesystem::exists(shared)) GTEST_SKIP() << "no shared test data";
+  // By its name in the test's folder, as a user types it.
+  const qeltest::workfolder here(dir);
+  const std::string world = here.take(shared);
   qeltest::mapdefaults(15);
   contblk = {false, 10.0f};
   open("\n");
