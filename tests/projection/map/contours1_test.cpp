@@ -319,13 +319,15 @@ TEST_F(contours, GshhsKeptAndExcludedWithClipping) {
                             " |     5 |     6 |      4|     1 |    0.0|  360.0|  -90.0|  -63.2|", total(5)}));
   EXPECT_FALSE(has(out, "|     1 |   10.0|   20.0|   85.0|"));
   const auto d = got();
-  ASSERT_EQ(d.lines.size(), 6u);
+  ASSERT_EQ(d.lines.size(), 7u);
   expectpath(d.lines[3], {at(-10, 0), at(-5, 5), at(-8, 3)});
   // The polygon around all longitudes is kept whatever the window; its
   // points at longitude 0 and 360 both wrap onto 0, its others lie outside
-  // and are reached by the segments from and to them.
+  // and are reached by the segments from and to them, but the last side,
+  // from 240 to 0 after the wrap, would cross the map: the pen lifts.
   expectpath(d.lines[4], {at(0, -70), at(120, -65)});
-  expectpath(d.lines[5], {at(240, -70), at(0, -70)});
+  expectpath(d.lines[5], {at(240, -70)});
+  expectpath(d.lines[6], {at(0, -70)});
   const std::string narrow = drawfile(5, lines + "gshhs.txt", true, {100, 150, -80, 80}, "\n\n");
   EXPECT_TRUE(has(narrow, "|     6 |      4|     1 |    0.0|  360.0|  -90.0|  -63.2|"));
   EXPECT_TRUE(has(narrow, "|     5 |      2|     1 |  100.0|  120.0|    0.0|    5.0|"));
@@ -415,7 +417,7 @@ TEST_F(contours, SelectionPolygonPaths) {
   EXPECT_TRUE(has(call(""), " Nb of points for 1 deg .....11     5.000"));
   // Across the 180 degree meridian: long-lat lines run through 0, great
   // circles take the short way, their longitudes jumping from near 180 to
-  // near -180 within the polyline.
+  // near -180: the pen lifts there, so no line crosses the map.
   out = drawtext(6, "2, 2, 0, 1\n170 0\n-170 0\n", false);
   EXPECT_TRUE(has(out, " Boundaries = long,lat lines\n"));
   d = got();
@@ -427,11 +429,14 @@ TEST_F(contours, SelectionPolygonPaths) {
   EXPECT_LT(std::fabs(d.lines[0][10].x), ucm * 0.5f);
   drawtext(6, "2 1 0 1\n170 0\n-170 0\n", false);
   d = got();
-  ASSERT_EQ(d.lines.size(), 1u);
-  ASSERT_EQ(d.lines[0].size(), 20u);
-  for (const pt& p : d.lines[0]) EXPECT_GT(std::fabs(p.x), ucm * 2.9f);
-  EXPECT_GT(d.lines[0][0].x, 0.0f);
-  EXPECT_LT(d.lines[0][19].x, 0.0f);
+  ASSERT_EQ(d.lines.size(), 2u);
+  EXPECT_EQ(d.lines[0].size() + d.lines[1].size(), 20u);
+  for (const auto& l : d.lines)
+    for (const pt& p : l) EXPECT_GT(std::fabs(p.x), ucm * 2.9f);
+  EXPECT_TRUE(qeltest::near(d.lines[0].front(), at(170, 0)));
+  for (const pt& p : d.lines[0]) EXPECT_GT(p.x, 0.0f);
+  for (const pt& p : d.lines[1]) EXPECT_LT(p.x, 0.0f);
+  EXPECT_TRUE(qeltest::near(d.lines[1].back(), at(-170, 0)));
   // Straight map lines between the projected vertices.
   out = drawtext(6, lines.empty() ? "" : fixture("poly_xy.txt"), false);
   EXPECT_TRUE(has(out, " Boundaries = Xp-Yp lines\n Number of sides =      3\n"));

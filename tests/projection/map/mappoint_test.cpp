@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "plot/attrib.h"
+#include "plot/axes/gridxy.h"
 #include "plot/axes/curvebuf.h"
 #include "plot/pstest.h"
 #include "projection/map/mapfs.h"
+#include "projection/map/llgrid.h"
 #include "projection/map/mappoint.h"
 #include "projection/map/mapsh.h"
 #include "projection/map/maptest.h"
@@ -55,6 +57,13 @@ class mappoint_t : public qeltest::symbfixture {
     console quiet;
     bool l = false;
     mappoint(l, mode_defaults);
+    // The start-up longitude-latitude grid and an X-Y grid wide enough for
+    // every point below: no point is left out for lying beyond the grid box.
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, t = 0;
+    int npg = 0, npt = 0, ig = 0, nd = 0;
+    sllgrid3(a, b, c, d, e, f, npg, t, npt, ig, nd, mode_defaults);
+    gridxy.xgrdmin = gridxy.ygrdmin = -1e5f;
+    gridxy.xgrdmax = gridxy.ygrdmax = 1e5f;
   }
   void TearDown() override {
     std::filesystem::current_path(oldcwd);
