@@ -19,6 +19,7 @@
 #include "plot/attrib.h"
 #include "plot/axes/gridxy.h"
 #include "plot/usdraw.h"
+#include "projection/map/contours1int.h"
 #include "projection/map/projlln.h"
 
 namespace qel {
@@ -120,7 +121,9 @@ gridllblk angles(gridllblk g, float (*f)(float)) {
 // ---- drawing
 
 // Each point projected alone; one the projection cannot place or does not
-// show lifts the pen, and the next placed point starts a new line.
+// show lifts the pen, and the next placed point starts a new line. The
+// lines of the grid (not its ticks, which stand outside the box) are cut to
+// the map frame, where the gnomonic runs off towards its horizon.
 class pen {
  public:
   // ia 0 moves, 1 draws.
@@ -130,12 +133,32 @@ class pen {
       lifted_ = true;
       return;
     }
-    usplot(x, y, lifted_ ? 0 : ia);
+    const bool draws = !lifted_ && ia == 1;
     lifted_ = false;
+    const float x0 = x_, y0 = y_;
+    x_ = x;
+    y_ = y;
+    if (!framed_ || !mapframe.set) {
+      usplot(x, y, draws ? 1 : 0);
+      return;
+    }
+    if (!draws) {
+      at_ = inmapframe(x, y);
+      if (at_) usplot(x, y, 0);
+      return;
+    }
+    float ax = x0, ay = y0, bx = x, by = y;
+    const bool wasat = at_;
+    at_ = false;
+    if (!contours::framecut(ax, ay, bx, by)) return;
+    if (!wasat || ax != x0 || ay != y0) usplot(ax, ay, 0);
+    usplot(bx, by, 1);
+    at_ = bx == x && by == y;
   }
   // A move to (lon0, lat0), then draws to the points k steps (dlon, dlat)
-  // from it, k = 0..n.
-  void path(float lon0, float lat0, float dlon, float dlat, int n) {
+  // from it, k = 0..n; a grid line (framed) is cut to the map frame.
+  void path(float lon0, float lat0, float dlon, float dlat, int n, bool framed = false) {
+    framed_ = framed;
     step(lon0, lat0, 0);
     for (int k = 0; k <= n; ++k) {
       const float fk = static_cast<float>(k);
@@ -149,6 +172,9 @@ class pen {
 
  private:
   bool lifted_ = true;
+  bool framed_ = false;
+  bool at_ = false;   // the plot pen stands at the last point
+  float x_ = 0.0f, y_ = 0.0f;
 };
 
 // The label of value v (radians) in degrees at the projection of (lon, lat).
@@ -292,9 +318,9 @@ void drawllgrid() {
   wito({labelint("nb of meridians =", linecount(m), 4)});
   auto meridian = [&](long long i) { return position(g.longmax, -longspan, i, m); };
   if (all) {
-    for (long long i = 0; i <= m; ++i) p.path(meridian(i), g.latmin, 0.0f, latspan / fpg, npg);
+    for (long long i = 0; i <= m; ++i) p.path(meridian(i), g.latmin, 0.0f, latspan / fpg, npg, true);
   } else {
-    for (float lon : {g.longmax, g.longmin}) p.path(lon, g.latmin, 0.0f, latspan / fpg, npg);
+    for (float lon : {g.longmax, g.longmin}) p.path(lon, g.latmin, 0.0f, latspan / fpg, npg, true);
   }
   setjust(-10);
   for (long long i = 0; i <= m; ++i) {
@@ -314,9 +340,9 @@ void drawllgrid() {
   wito({labelint("nb of parallels =", linecount(n), 4)});
   auto parallel = [&](long long j) { return position(g.latmin, latspan, j, n); };
   if (all) {
-    for (long long j = 0; j <= n; ++j) p.path(g.longmax, parallel(j), -longspan / fpg, 0.0f, npg);
+    for (long long j = 0; j <= n; ++j) p.path(g.longmax, parallel(j), -longspan / fpg, 0.0f, npg, true);
   } else {
-    for (float lat : {g.latmin, g.latmax}) p.path(g.longmax, lat, -longspan / fpg, 0.0f, npg);
+    for (float lat : {g.latmin, g.latmax}) p.path(g.longmax, lat, -longspan / fpg, 0.0f, npg, true);
   }
   setjust(-5);
   for (long long j = 0; j <= n; ++j) {
