@@ -2,7 +2,8 @@
 // open on unit 2, its names, the grid box and longitude window (degrees), the
 // count of lines; and the pieces the readers share: listing cells, record
 // fields, the pen that never joins across a point the projection cannot
-// place, and the box clipping of a point sequence.
+// place or show nor across the seam, and the box clipping of a point
+// sequence.
 #pragma once
 #include <initializer_list>
 #include <string>

@@ -1,12 +1,13 @@
 // Record fields of the fixed-column line files and the pen of the line
 // files: points projected one at a time (degrees in, radians to projlln),
-// polylines broken where the projection cannot place a point, and the
-// clipping of a point sequence to the grid box.
+// lines broken where the projection cannot place or show a point and at the
+// seam, cut to the map frame, and the clipping of a point sequence to the
+// grid box.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 #include "general/checks.h"
 #include "math/angles.h"
