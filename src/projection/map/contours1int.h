@@ -89,6 +89,9 @@ class tracer {
 
 // The segment a-b cut to the map frame; false when nothing of it is inside.
 bool framecut(float& ax, float& ay, float& bx, float& by);
+// The pen steps of the segment a-b cut to the map frame; `at` tells whether
+// the plot pen stands at a before and at b after.
+void framedsegment(float ax, float ay, float bx, float by, bool& at);
 
 // Pen steps of one point at a time (longitude, latitude in degrees, each
 // projected alone), along the course of a tracer, cut to the map frame.

@@ -115,6 +115,16 @@ bool framecut(float& ax, float& ay, float& bx, float& by) {
   return true;
 }
 
+void framedsegment(float ax, float ay, float bx, float by, bool& at) {
+  const float x0 = ax, y0 = ay, x1 = bx, y1 = by;
+  const bool wasat = at;
+  at = false;
+  if (!framecut(ax, ay, bx, by)) return;
+  if (!wasat || ax != x0 || ay != y0) usplot(ax, ay, 0);
+  usplot(bx, by, 1);
+  at = bx == x1 && by == y1;
+}
+
 tracer::course tracer::step(float lon, float lonr, float latr, bool join) {
   course c{};
   projlln(&c.x, &c.y, &lonr, &latr, 1);
@@ -146,13 +156,7 @@ void pen::step(float londeg, float latdeg, bool join) {
     usplot(c.x, c.y, 1);
     return;
   }
-  float ax = c.fx, ay = c.fy, bx = c.x, by = c.y;
-  const bool wasat = at_;
-  at_ = false;
-  if (!framecut(ax, ay, bx, by)) return;
-  if (!wasat || ax != c.fx || ay != c.fy) usplot(ax, ay, 0);
-  usplot(bx, by, 1);
-  at_ = bx == c.x && by == c.y;
+  framedsegment(c.fx, c.fy, c.x, c.y, at_);
 }
 
 pen::pen() : t_(halfturn) {}

@@ -147,13 +147,7 @@ class pen {
       if (at_) usplot(x, y, 0);
       return;
     }
-    float ax = x0, ay = y0, bx = x, by = y;
-    const bool wasat = at_;
-    at_ = false;
-    if (!contours::framecut(ax, ay, bx, by)) return;
-    if (!wasat || ax != x0 || ay != y0) usplot(ax, ay, 0);
-    usplot(bx, by, 1);
-    at_ = bx == x && by == y;
+    contours::framedsegment(x0, y0, x, y, at_);
   }
   // A move to (lon0, lat0), then draws to the points k steps (dlon, dlat)
   // from it, k = 0..n; a grid line (framed) is cut to the map frame.
