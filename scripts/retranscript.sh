@@ -12,6 +12,7 @@ for name in "$@"; do
   base=$here/$name
   work=$(mktemp -d)
   [ -d "$base.files" ] && cp -r "$base.files/." "$work/"
+  [ -f "$base.shared" ] && bash "$here/linkshared.sh" "$base.shared" "$work"
   (cd "$work" && SOURCE_DATE_EPOCH=1700000000 timeout 30 "$qel" <"$base.in" >"$work/stdout.txt" 2>/dev/null)
   if [ "$name" = startup ]; then cp "$work/stdout.txt" "$base.out"
   else awk -f "$here/fromstartup.awk" "$work/stdout.txt" >"$base.out"; fi

@@ -47,7 +47,6 @@ constexpr float captiony = 28.0f;
 constexpr float runcapx = 10.5f, fscapx = 2.0f, sttcapx = 19.0f;
 constexpr int just_centre = -2, just_left = -1, just_right = -3;
 
-constexpr float unplaced = 1e19f;   // projected coordinates from here on are not drawn
 
 const std::string eq36(36, '=');
 
@@ -59,21 +58,31 @@ void titled(std::string_view t) {
 
 std::string i6(int v) { return fint(v, 6); }
 
-// The rows of a selection whose location can be drawn, gathered with the
-// columns each drawing needs (nothing non-finite reaches the plot file).
+// The rows of a selection whose location the map draws (mapsymbolshown:
+// inside the grid box and the frame, shown by the projection), gathered with
+// the columns each drawing needs (nothing non-finite reaches the plot file).
 struct gathered {
   farr<float, mfs> x, y, a, b, c;
   farr<int, mfs> k;
   int n = 0;
 };
 
-bool placeable(float v) { return std::isfinite(v) && std::fabs(v) < unplaced; }
+// Columns of a location: where it is drawn (x, y) and as stored (xin, yin).
+struct loccols {
+  int x, y, xin, yin;
+};
 
 template <class A>
-void gather(gathered& g, const A& r, int i1, int nd, int jx, int jy, int ja = 0, int jb = 0, int jc = 0) {
+bool drawn(const A& r, int i, const loccols& c) {
+  return mapsymbolshown(fsxsttmappar.lprojll, r(i, c.xin), r(i, c.yin), r(i, c.x), r(i, c.y));
+}
+
+template <class A>
+void gather(gathered& g, const A& r, int i1, int nd, const loccols& c, int ja = 0, int jb = 0, int jc = 0) {
   g.n = 0;
+  const int jx = c.x, jy = c.y;
   for (int i = i1; i < i1 + nd; ++i) {
-    if (!placeable(r(i, jx)) || !placeable(r(i, jy))) continue;
+    if (!drawn(r, i, c)) continue;
     ++g.n;
     g.x(g.n) = r(i, jx);
     g.y(g.n) = r(i, jy);
@@ -132,6 +141,7 @@ void scaling() {
   float x0 = boxx0, y0 = boxy0, lx = boxlx, ly = boxly;
   int ixy = 1;
   sus2cm3(x0, y0, lx, ly, xmin, xmax, ymin, ymax, ixy, mode_caller);
+  if (fsxsttmappar.lprojll) mapframe = {true, xmin, ymin, xmax, ymax};
 }
 
 void grid() {
@@ -200,17 +210,15 @@ void projectrows(float* x, float* y, const float* lond, const float* latd, int n
 
 // The location columns of both sets: projected into the work columns, or
 // the coordinate columns themselves.
-void locations(int jcfs[2], int jcst[2]) {
+void locations(loccols& jcfs, loccols& jcst) {
   const auto& v = fsxsttmapvis;
   auto& f = fsblk1;
   auto& s = sttblk1;
   // Two coordinates at least whenever a set is selected.
   const int fx = v.lfs0 ? f.jfsacol(f.ivccfs(1)) : 0, fy = v.lfs0 ? f.jfsacol(f.ivccfs(2)) : 0;
   const int sx = v.lst0 ? s.jsttacol(s.ivccstt(1)) : 0, sy = v.lst0 ? s.jsttacol(s.ivccstt(2)) : 0;
-  jcfs[0] = fx;
-  jcfs[1] = fy;
-  jcst[0] = sx;
-  jcst[1] = sy;
+  jcfs = {fx, fy, fx, fy};
+  jcst = {sx, sy, sx, sy};
   const bool dofs = v.lfs0 && fsasked();
   const bool dostt = v.lst0 && sttlocasked();
   if (fsxsttmappar.lprojll) {
@@ -222,15 +230,15 @@ void locations(int jcfs[2], int jcst[2]) {
       wito({"PROJECTING FAULT LOCATIONS"});
       projectrows(f.rfs.col(jrfswsp1, v.ifs01), f.rfs.col(jrfswsp2, v.ifs01), f.rfs.col(fx, v.ifs01),
                   f.rfs.col(fy, v.ifs01), v.nfs2d);
-      jcfs[0] = jrfswsp1;
-      jcfs[1] = jrfswsp2;
+      jcfs.x = jrfswsp1;
+      jcfs.y = jrfswsp2;
     }
     if (dostt) {
       wito({"PROJECTING STRESS LOCATIONS"});
       projectrows(s.rstt.col(jrsttwsp1, v.ist01), s.rstt.col(jrsttwsp2, v.ist01), s.rstt.col(sx, v.ist01),
                   s.rstt.col(sy, v.ist01), v.nst2d);
-      jcst[0] = jrsttwsp1;
-      jcst[1] = jrsttwsp2;
+      jcst.x = jrsttwsp1;
+      jcst.y = jrsttwsp2;
     }
   } else {
     wito({eq36});
@@ -251,7 +259,7 @@ void locsymbols(int itype) {
   ssymboltype(isymb0, mode_caller);
 }
 
-void faults(const int jcfs[2]) {
+void faults(const loccols& jcfs) {
   const auto& p = fsxsttmappar;
   const auto& v = fsxsttmapvis;
   auto& f = fsblk1;
@@ -261,7 +269,7 @@ void faults(const int jcfs[2]) {
     float size = 0;
     int iloc = 0, istrik = 0, idprk = 0, islip = 0;
     smapfs(size, iloc, istrik, idprk, islip, mode_stored);
-    gather(buf, rfs, v.ifs01, v.nfs2d, jcfs[0], jcfs[1]);
+    gather(buf, rfs, v.ifs01, v.nfs2d, jcfs);
     locsymbols(iloc);
   }
   if (!f.lfsadri || !(p.lfsdir || p.lslip)) return;
@@ -271,7 +279,7 @@ void faults(const int jcfs[2]) {
   if (p.lfsdir) {
     titled("PLOTTING FAULT DIRECTIONS");
     for (int ip = p1; ip <= p2; ++ip) {
-      gather(buf, rfs, v.ifs01, v.nfs2d, jcfs[0], jcfs[1], col(f.ivazi(ip)), col(f.ivdip(ip)), col(f.ivrak(ip)));
+      gather(buf, rfs, v.ifs01, v.nfs2d, jcfs, col(f.ivazi(ip)), col(f.ivdip(ip)), col(f.ivrak(ip)));
       dmapfs(buf.x.ptr(), buf.y.ptr(), buf.a.ptr(), buf.b.ptr(), buf.c.ptr(), buf.n);
     }
   }
@@ -283,14 +291,14 @@ void faults(const int jcfs[2]) {
       sdr2ap(f.rfs.col(jrfswsp3, v.ifs01), f.rfs.col(jrfswsp4, v.ifs01), f.rfs.col(col(f.ivazi(ip)), v.ifs01),
              f.rfs.col(col(f.ivdip(ip)), v.ifs01), f.rfs.col(col(f.ivrak(ip)), v.ifs01), v.nfs2d);
       wito({"Mapping nodal plane #", fint(ip, 3)});
-      gather(buf, rfs, v.ifs01, v.nfs2d, jcfs[0], jcfs[1], jrfswsp3, jrfswsp4);
+      gather(buf, rfs, v.ifs01, v.nfs2d, jcfs, jrfswsp3, jrfswsp4);
       dmapslip(buf.x.ptr(), buf.y.ptr(), buf.a.ptr(), buf.b.ptr(), buf.n);
     }
     wito({eq36});
   }
 }
 
-void tensors(const int jcst[2]) {
+void tensors(const loccols& jcst) {
   const auto& p = fsxsttmappar;
   const auto& v = fsxsttmapvis;
   auto& s = sttblk1;
@@ -300,15 +308,15 @@ void tensors(const int jcst[2]) {
     float smax = 0, smin = 0;
     int iepic = 0, ish = 0;
     smapsh2(smax, smin, iepic, ish, mode_stored);
-    gather(buf, rstt, v.ist01, v.nst2d, jcst[0], jcst[1]);
+    gather(buf, rstt, v.ist01, v.nst2d, jcst);
     locsymbols(iepic);
   }
   if (p.lshdir && s.lsttshv) {
     titled("PLOTTING STRESS DIRECTIONS");
-    gather(buf, rstt, v.ist01, v.nst2d, jcst[0], jcst[1], s.jsttacol(s.ivazsh));
+    gather(buf, rstt, v.ist01, v.nst2d, jcst, s.jsttacol(s.ivazsh));
     buf.n = 0;
     for (int i = v.ist01; i < v.ist01 + v.nst2d; ++i) {
-      if (!placeable(s.rstt(i, jcst[0])) || !placeable(s.rstt(i, jcst[1]))) continue;
+      if (!drawn(rstt, i, jcst)) continue;
       buf.k(++buf.n) = s.istt(i, s.jsttacol(s.ivsv));
     }
     dmapsh2(buf.x.ptr(), buf.y.ptr(), buf.a.ptr(), buf.k.ptr(), buf.n);
@@ -320,6 +328,7 @@ void tensors(const int jcst[2]) {
 void drawfsxsttmap() {
   auto& p = fsxsttmappar;
   const auto& v = fsxsttmapvis;
+  mapframe.set = false;
   captions();
   if (p.lscalgrd) scaling();
   grid();
@@ -329,11 +338,12 @@ void drawfsxsttmap() {
     mappoint(p.lprojll, mode_caller_menu);
   }
   checks();
-  int jcfs[2] = {0, 0}, jcst[2] = {0, 0};
+  loccols jcfs{}, jcst{};
   locations(jcfs, jcst);
   if (v.lfs0) faults(jcfs);
   if (v.lst0) tensors(jcst);
   if (p.lsttscreen && v.lst0) sttloclist();
+  mapframe.set = false;
 }
 
 }  // namespace qel

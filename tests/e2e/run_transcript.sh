@@ -7,6 +7,11 @@
 # A folder NAME.files/ (optional) is copied into the working directory first.
 # A folder NAME.expect/ (optional) holds files the run must leave, each equal
 # to the file of the same name in the working directory.
+# A file NAME.shared (optional) names files of the shared test data linked
+# into the working directory (linkshared.sh); without the shared data the
+# transcript is skipped.
+# A file NAME.mapcheck (optional) names plot files of world maps to check with
+# mapcheck.awk, one "PLOTFILE LINEFILE EVENTFILE [AWK OPTIONS]" a line.
 # Every PostScript file the run leaves is checked by scripts/check_ps.sh.
 set -u
 qel=$1
@@ -16,6 +21,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -d "$base.files" ] && cp -r "$base.files/." "$work/"
+if [ -f "$base.shared" ] && ! bash "$here/linkshared.sh" "$base.shared" "$work"; then
+  echo "skipped"; exit 0
+fi
 want_status=0
 [ -f "$base.status" ] && want_status=$(cat "$base.status")
 cd "$work"
@@ -48,4 +56,13 @@ fi
 for ps in "$work"/*.ps; do
   if ! bash "$here/../../scripts/check_ps.sh" "$ps"; then fail=1; fi
 done
+if [ -f "$base.mapcheck" ]; then
+  while read -r ps lines events opts; do
+    [ -n "$ps" ] || continue
+    # shellcheck disable=SC2086 # the options are words for awk
+    if ! (cd "$work" && awk $opts -f "$here/mapcheck.awk" "$lines" "$events" "$ps"); then
+      echo "map check of $ps failed"; fail=1
+    fi
+  done <"$base.mapcheck"
+fi
 exit $fail

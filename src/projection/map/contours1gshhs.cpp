@@ -154,8 +154,7 @@ bool clippedpolygon(lfile& f, reader& rd, const gshhshead& h, lfend& end) {
 
 // Projects and draws the m points of the curve buffer (radians).
 void piece(int m) {
-  projlln(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), cc2dbuff.xp(), cc2dbuff.yp(), m);
-  drawline(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), m);
+  drawline(cc2dbuff.xp(), cc2dbuff.yp(), cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), m);
 }
 
 // One polygon with clipping off, in pieces of up to mp points.

@@ -2,7 +2,8 @@
 // open on unit 2, its names, the grid box and longitude window (degrees), the
 // count of lines; and the pieces the readers share: listing cells, record
 // fields, the pen that never joins across a point the projection cannot
-// place, and the box clipping of a point sequence.
+// place or show nor across the seam, and the box clipping of a point
+// sequence.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -65,21 +66,51 @@ bool fixblank(const std::string& rec, int c1, int c2);
 // A projected point the plot file can take.
 bool placeable(float x, float y);
 
+// The course of a line point by point (longitude in the unit of the half
+// turn given, radians for the projection): a point the projection cannot
+// place or does not show (llshown) is not drawn and breaks the line, and so
+// does a step across the seam (consecutive longitudes more than a half turn
+// apart); each other point starts a piece or ends a segment from the last.
+class tracer {
+ public:
+  explicit tracer(float halfturn) : half_(halfturn) {}
+  struct course {
+    enum { none, start, segment } kind;
+    float x, y;     // the projected point
+    float fx, fy;   // a segment's start
+  };
+  course step(float lon, float lonr, float latr, bool join);
+
+ private:
+  float half_;
+  bool have_ = false;
+  float lon_ = 0, x_ = 0, y_ = 0;
+};
+
+// The segment a-b cut to the map frame; false when nothing of it is inside.
+bool framecut(float& ax, float& ay, float& bx, float& by);
+// The pen steps of the segment a-b cut to the map frame; `at` tells whether
+// the plot pen stands at a before and at b after.
+void framedsegment(float ax, float ay, float bx, float by, bool& at);
+
 // Pen steps of one point at a time (longitude, latitude in degrees, each
-// projected alone). A point the projection cannot place lifts the pen; the
-// next draw starts a new path.
+// projected alone), along the course of a tracer, cut to the map frame.
 class pen {
  public:
+  pen();
   void move(float londeg, float latdeg);
   void draw(float londeg, float latdeg);
 
  private:
-  bool down_ = false;
+  void step(float londeg, float latdeg, bool join);
+  tracer t_;
+  bool at_ = false;   // the plot pen stands at the last point
 };
 
-// One polyline through n projected points (pointers to element 1), broken
-// where a point cannot be placed.
-void drawline(const float* x, const float* y, int n);
+// One polyline through n points (longitude, latitude in radians; pointers
+// to element 1), projected into x, y (which may be lon, lat), along the
+// course of a tracer, cut to the map frame.
+void drawline(const float* lon, const float* lat, float* x, float* y, int n);
 
 // Clipped drawing of a point sequence: a segment with one end inside the box
 // is drawn whole, one with both ends outside is left out.

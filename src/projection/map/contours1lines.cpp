@@ -31,8 +31,7 @@ void wholeline(int n) {
   float* y = cc2dbuff.yp();
   deg2rad(x, x, n);
   deg2rad(y, y, n);
-  projlln(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), x, y, n);
-  drawline(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), n);
+  drawline(x, y, cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), n);
 }
 
 // UTIG: the header carries the count, point 1 and the step codes of points

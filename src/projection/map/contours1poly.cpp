@@ -80,8 +80,7 @@ float angle(const float* ov1, const float* ov2) {
 }
 
 void projectdraw(int np) {
-  projlln(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), np);
-  drawline(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), np);
+  drawline(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), np);
 }
 
 void greatcircles(int nplot, float k) {
@@ -143,8 +142,7 @@ void maplines(int nplot) {
     wito({"Boundaries = Xp-Yp lines"});
     wito({"Number of sides =", fint(nplot - 1, 6)});
   }
-  projlln(cc2dbuff.xp(), cc2dbuff.yp(), cc2dbuff.xp(), cc2dbuff.yp(), nplot);
-  drawline(cc2dbuff.xp(), cc2dbuff.yp(), nplot);
+  drawline(cc2dbuff.xp(), cc2dbuff.yp(), cc2dbuff.xp(), cc2dbuff.yp(), nplot);
 }
 
 void vertexwarning(int n, long long nplot) {

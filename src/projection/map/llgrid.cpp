@@ -1,5 +1,5 @@
-// Longitude-latitude grid: its set-up menu, the extent of its corners and
-// its drawing. Interval counts are trunc(span / spacing + 0.0005); lines are
+// Longitude-latitude grid: its set-up menu, the extent of what the map
+// shows of its box, and its drawing. Interval counts are trunc(span / spacing + 0.0005); lines are
 // spaced span / count, so they reach both sides. Each point is projected
 // alone and drawn with one pen step.
 #include "projection/map/llgrid.h"
@@ -19,11 +19,13 @@
 #include "plot/attrib.h"
 #include "plot/axes/gridxy.h"
 #include "plot/usdraw.h"
+#include "projection/map/contours1int.h"
 #include "projection/map/projlln.h"
 
 namespace qel {
 
 gridllblk gridll{};
+mapframeblk mapframe{};
 
 namespace {
 
@@ -38,6 +40,26 @@ constexpr int maxgridint = 10000;      // intervals drawn at most in one family,
 // Projected coordinates at or beyond this stand for a point the projection
 // cannot place (the kernels return 1e20 there).
 constexpr float unplaced = 1e19f;
+constexpr float turn = 360.0f;          // degrees of longitude of a turn
+constexpr float sampledeg = 1.0f;       // the extent samples the box at least every degree
+constexpr int maxsamples = 3600;        // intervals sampled at most along a side
+
+bool placeable(float v) { return std::isfinite(v) && std::fabs(v) < unplaced; }
+
+// Intervals sampled over a span (radians): one a degree, more when the grid
+// draws its lines in finer steps (span / npg).
+int samples(float span, int npg) {
+  const float a = std::fabs(span);
+  if (!std::isfinite(a)) return 1;
+  const float perdeg = std::ceil(a / rad(sampledeg));
+  const float n = std::max(perdeg, static_cast<float>(std::max(npg, 1)));
+  return static_cast<int>(std::clamp(n, 1.0f, static_cast<float>(maxsamples)));
+}
+
+// Sample i of n from a to b, b itself at the end.
+float sampleat(float a, float b, int i, int n) {
+  return i == n ? b : a + static_cast<float>(i) * (b - a) / static_cast<float>(n);
+}
 
 // ---- set-up
 
@@ -98,23 +120,39 @@ gridllblk angles(gridllblk g, float (*f)(float)) {
 
 // ---- drawing
 
-// Each point projected alone; one the projection cannot place lifts the
-// pen, and the next placed point starts a new line.
+// Each point projected alone; one the projection cannot place or does not
+// show lifts the pen, and the next placed point starts a new line. The
+// lines of the grid (not its ticks, which stand outside the box) are cut to
+// the map frame, where the gnomonic runs off towards its horizon.
 class pen {
  public:
   // ia 0 moves, 1 draws.
   void step(float lon, float lat, int ia) {
     float x = 0.0f, y = 0.0f;
-    if (!project(lon, lat, x, y)) {
+    if (!project(lon, lat, x, y) || !llshown(lon, lat)) {
       lifted_ = true;
       return;
     }
-    usplot(x, y, lifted_ ? 0 : ia);
+    const bool draws = !lifted_ && ia == 1;
     lifted_ = false;
+    const float x0 = x_, y0 = y_;
+    x_ = x;
+    y_ = y;
+    if (!framed_ || !mapframe.set) {
+      usplot(x, y, draws ? 1 : 0);
+      return;
+    }
+    if (!draws) {
+      at_ = inmapframe(x, y);
+      if (at_) usplot(x, y, 0);
+      return;
+    }
+    contours::framedsegment(x0, y0, x, y, at_);
   }
   // A move to (lon0, lat0), then draws to the points k steps (dlon, dlat)
-  // from it, k = 0..n.
-  void path(float lon0, float lat0, float dlon, float dlat, int n) {
+  // from it, k = 0..n; a grid line (framed) is cut to the map frame.
+  void path(float lon0, float lat0, float dlon, float dlat, int n, bool framed = false) {
+    framed_ = framed;
     step(lon0, lat0, 0);
     for (int k = 0; k <= n; ++k) {
       const float fk = static_cast<float>(k);
@@ -123,17 +161,20 @@ class pen {
   }
   static bool project(float lon, float lat, float& x, float& y) {
     projlln(&x, &y, &lon, &lat, 1);
-    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < unplaced && std::fabs(y) < unplaced;
+    return placeable(x) && placeable(y);
   }
 
  private:
   bool lifted_ = true;
+  bool framed_ = false;
+  bool at_ = false;   // the plot pen stands at the last point
+  float x_ = 0.0f, y_ = 0.0f;
 };
 
 // The label of value v (radians) in degrees at the projection of (lon, lat).
 void label(float lon, float lat, float v, int ndec) {
   float x = 0.0f, y = 0.0f;
-  if (pen::project(lon, lat, x, y)) gridnumber(x, y, deg(v), ndec);
+  if (pen::project(lon, lat, x, y) && llshown(lon, lat)) gridnumber(x, y, deg(v), ndec);
 }
 
 void setjust(int just) { stextalign(just, mode_caller); }
@@ -194,21 +235,57 @@ void sllgrid3(float& latmina, float& latmaxa, float& longmina, float& longmaxa, 
 
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
   const gridllblk& g = gridll;
+  const int nlon = samples(g.longmax - g.longmin, g.npg);
+  const int nlat = samples(g.latmax - g.latmin, g.npg);
+  bool any = false;
+  auto take = [&](float x, float y) {
+    if (!any) {
+      xmin = xmax = x;
+      ymin = ymax = y;
+      any = true;
+      return;
+    }
+    xmin = std::min(xmin, x);
+    xmax = std::max(xmax, x);
+    ymin = std::min(ymin, y);
+    ymax = std::max(ymax, y);
+  };
+  for (int i = 0; i <= nlon; ++i) {
+    const float lon = sampleat(g.longmin, g.longmax, i, nlon);
+    for (int j = 0; j <= nlat; ++j) {
+      const float lat = sampleat(g.latmin, g.latmax, j, nlat);
+      float x = 0.0f, y = 0.0f;
+      if (pen::project(lon, lat, x, y) && llshown(lon, lat)) take(x, y);
+    }
+  }
+  if (any) return;
   const float lon[4] = {g.longmin, g.longmax, g.longmax, g.longmin};
   const float lat[4] = {g.latmin, g.latmin, g.latmax, g.latmax};
   for (int k = 0; k < 4; ++k) {
     float x = 0.0f, y = 0.0f;
     projlln(&x, &y, &lon[k], &lat[k], 1);
-    if (k == 0) {
-      xmin = xmax = x;
-      ymin = ymax = y;
-    } else {
-      xmin = std::min(xmin, x);
-      xmax = std::max(xmax, x);
-      ymin = std::min(ymin, y);
-      ymax = std::max(ymax, y);
-    }
+    take(x, y);
   }
+}
+
+bool inmapframe(float x, float y) {
+  const mapframeblk& f = mapframe;
+  return !f.set || (x >= f.xmin && x <= f.xmax && y >= f.ymin && y <= f.ymax);
+}
+
+bool mapsymbolshown(bool projected, float xin, float yin, float x, float y) {
+  if (!placeable(x) || !placeable(y) || !inmapframe(x, y)) return false;
+  if (!projected) {
+    const gridxy_t& b = gridxy;
+    return xin >= std::min(b.xgrdmin, b.xgrdmax) && xin <= std::max(b.xgrdmin, b.xgrdmax) &&
+           yin >= std::min(b.ygrdmin, b.ygrdmax) && yin <= std::max(b.ygrdmin, b.ygrdmax);
+  }
+  const gridllblk g = angles(gridll, deg);
+  if (!(yin >= g.latmin && yin <= g.latmax)) return false;
+  float lon = 0.0f;
+  modulro(&lon, &xin, turn, g.longmin, 1);
+  if (!((xin >= g.longmin && xin <= g.longmax) || lon <= g.longmax)) return false;
+  return llshown(rad(xin), rad(yin));
 }
 
 void drawllgrid() {
@@ -235,9 +312,9 @@ void drawllgrid() {
   wito({labelint("nb of meridians =", linecount(m), 4)});
   auto meridian = [&](long long i) { return position(g.longmax, -longspan, i, m); };
   if (all) {
-    for (long long i = 0; i <= m; ++i) p.path(meridian(i), g.latmin, 0.0f, latspan / fpg, npg);
+    for (long long i = 0; i <= m; ++i) p.path(meridian(i), g.latmin, 0.0f, latspan / fpg, npg, true);
   } else {
-    for (float lon : {g.longmax, g.longmin}) p.path(lon, g.latmin, 0.0f, latspan / fpg, npg);
+    for (float lon : {g.longmax, g.longmin}) p.path(lon, g.latmin, 0.0f, latspan / fpg, npg, true);
   }
   setjust(-10);
   for (long long i = 0; i <= m; ++i) {
@@ -257,9 +334,9 @@ void drawllgrid() {
   wito({labelint("nb of parallels =", linecount(n), 4)});
   auto parallel = [&](long long j) { return position(g.latmin, latspan, j, n); };
   if (all) {
-    for (long long j = 0; j <= n; ++j) p.path(g.longmax, parallel(j), -longspan / fpg, 0.0f, npg);
+    for (long long j = 0; j <= n; ++j) p.path(g.longmax, parallel(j), -longspan / fpg, 0.0f, npg, true);
   } else {
-    for (float lat : {g.latmin, g.latmax}) p.path(g.longmax, lat, -longspan / fpg, 0.0f, npg);
+    for (float lat : {g.latmin, g.latmax}) p.path(g.longmax, lat, -longspan / fpg, 0.0f, npg, true);
   }
   setjust(-5);
   for (long long j = 0; j <= n; ++j) {

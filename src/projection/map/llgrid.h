@@ -25,8 +25,29 @@ extern gridllblk gridll;
 void sllgrid3(float& latmina, float& latmaxa, float& longmina, float& longmaxa, float& dlata,
               float& dlonga, int& npga, float& ticsizea, int& npta, int& igrida, int& ivaldeca,
               int inter);
-// Smallest and largest projected x and y of the box's four corners.
+// Smallest and largest projected x and y of what the map shows of the box:
+// its sides and inside sampled every degree (or at the grid's own point
+// spacing where finer), only the points the projection can place and shows
+// (llshown). The corners alone when no such point is left.
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);
+
+// The frame of the map being drawn, in map units: the extent it was scaled
+// to. Line files are clipped to it and no symbol is drawn outside it; the
+// map drawing sets it after the scaling and clears it at the end (`set`
+// false: no frame).
+struct mapframeblk {
+  bool set;
+  float xmin, ymin, xmax, ymax;
+};
+extern mapframeblk mapframe;
+// True when there is no frame or (x, y) lies in it.
+bool inmapframe(float x, float y);
+
+// Whether the map draws a symbol at a location: given as (xin, yin), inside
+// the grid box (projected: longitude modulo 360 and latitude in degrees, a
+// point the projection shows; unprojected: the X-Y grid's box), its plotted
+// point (x, y) placeable and within the frame.
+bool mapsymbolshown(bool projected, float xin, float yin, float x, float y);
 // Draws the grid in the current subplot and reports its counts.
 void drawllgrid();
 

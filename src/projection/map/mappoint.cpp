@@ -16,6 +16,7 @@
 #include "plot/attrib.h"
 #include "plot/axes/curvebuf.h"
 #include "plot/symbols.h"
+#include "projection/map/llgrid.h"
 #include "projection/map/projlln.h"
 #include "system/fmt.h"
 #include "system/ftext.h"
@@ -33,7 +34,6 @@ constexpr mappointpar_t ptdefaults{true, 0.0f, 0.0f, -5, 0.3f, 1, 1};
 constexpr int ptunit = 12;         // unit of the point file
 constexpr int nptvar = 2;          // variables of the point file
 constexpr int namewidth = 8;       // names and values in the listing
-constexpr float unplaced = 1e19f;  // projected coordinates from here on are not drawn
 
 // What one visit keeps between its requests.
 struct visit {
@@ -72,22 +72,27 @@ void noprojection() {
   ruleline();
 }
 
-bool placeable(float v) { return std::isfinite(v) && std::fabs(v) < unplaced; }
 
-// One symbol at each of the np points of the buffer; projected points that
-// the projection could not place are left out.
+// The points as typed or read, kept while the buffer takes their projection.
+farr<float, mp> xin, yin;
+void keepinput(int np) {
+  for (int k = 1; k <= np; ++k) {
+    xin(k) = cc2dbuff.xp(k);
+    yin(k) = cc2dbuff.yp(k);
+  }
+}
+
+// One symbol at each of the np points of the buffer that the map draws
+// (mapsymbolshown: inside the grid box and the frame, shown and placed by
+// the projection).
 void plotpoints(int np, bool projected) {
   ruleline();
   wito({"PLOTTING LOCATION"});
   ruleline();
-  if (!projected) {
-    ussymbol(cc2dbuff.xp(), cc2dbuff.yp(), np);
-    return;
-  }
   farr<float, mp> x, y;
   int n = 0;
   for (int k = 1; k <= np; ++k) {
-    if (!placeable(cc2dbuff.xp(k)) || !placeable(cc2dbuff.yp(k))) continue;
+    if (!mapsymbolshown(projected, xin(k), yin(k), cc2dbuff.xp(k), cc2dbuff.yp(k))) continue;
     ++n;
     x(n) = cc2dbuff.xp(k);
     y(n) = cc2dbuff.yp(k);
@@ -124,6 +129,8 @@ void singlepoint(visit& v, bool lproj) {
   v.np = 1;
   if (lproj) {
     projecting();
+    xin(1) = mappointpar.xr1;
+    yin(1) = mappointpar.yr1;
     cc2dbuff.xp(1) = rad(mappointpar.xr1);
     cc2dbuff.yp(1) = rad(mappointpar.yr1);
     projlln(cc2dbuff.xp(), cc2dbuff.yp(), cc2dbuff.xp(), cc2dbuff.yp(), 1);
@@ -131,6 +138,7 @@ void singlepoint(visit& v, bool lproj) {
     noprojection();
     cc2dbuff.xp(1) = mappointpar.xr1;
     cc2dbuff.yp(1) = mappointpar.yr1;
+    keepinput(1);
   }
   plotpoints(1, lproj);
   if (mappointpar.lscreen) listing(v);
@@ -158,6 +166,7 @@ void pointset(visit& v, bool lproj) {
   wito({"INPUT FILE HAS BEEN READ"});
   wito({"NB OF DATA =", fint(v.np, 6)});
   wito({"====> GOING TO PLOT"});
+  keepinput(v.np);
   if (lproj) {
     projecting();
     deg2rad(cc2dbuff.xp(), cc2dbuff.xp(), v.np);

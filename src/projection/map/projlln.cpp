@@ -4,6 +4,8 @@
 // south of the centre), then apply the polar kernel.
 #include "projection/map/projlln.h"
 
+#include "math/euler.h"
+
 #include "general/boxes.h"
 #include "general/dialog.h"
 #include "general/mode.h"
@@ -97,6 +99,21 @@ void noprojection(int iproj) {
 }  // namespace
 
 void setprojsetuphook(projsetuphook h) { setuphook = h; }
+
+bool llshown(float lon, float lat) {
+  const int ip = projtype.iproj;
+  const bool polar = ip == 9 || ip == 11 || ip == 17;
+  const bool oblique = ip == 10 || ip == 12 || ip == 18;
+  if (!polar && !oblique) return true;
+  // Height z over the plane of the horizon of the centre, on the unit sphere.
+  float v[3];
+  ll2ccn(&v[0], &v[1], &v[2], &lon, &lat, 1);
+  if (oblique) cca2ccb(v, v);
+  const float z = v[2];
+  if (ip == 17 || ip == 18) return z > 0.0f;
+  if (ip == 11 || ip == 12) return z >= llpparam.cte1;   // the horizon seen from the view point
+  return z >= 0.0f;
+}
 
 void projlln(float* x, float* y, const float* lon, const float* lat, int ndat) {
   while (projtype.iproj < 1 || projtype.iproj > nproj) noprojection(projtype.iproj);

@@ -2,6 +2,7 @@
 // fields, the readers of the five line layouts (listing, counts, what is
 // drawn, clipping to the grid box, pen lifts), selection polygons, and the
 // crude GSHHS world as published, rendered by Ghostscript.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "plot/pstest.h"
 #include "projection/map/contours1.h"
 #include "projection/map/contours1int.h"
+#include "projection/map/llgrid.h"
 #include "projection/map/maptest.h"
 #include "support/linecheck.h"
 #include "system/fmt.h"
@@ -298,6 +300,80 @@ TEST_F(contours, PointsTheProjectionCannotPlaceLiftThePen) {
   expectpath(d.lines[1], {at(10, 0), at(20, 0)});
 }
 
+// A GSHHS polygon of the points (longitude, latitude), bounds from them.
+std::string gshhs(const std::vector<std::pair<float, float>>& pts) {
+  float w = 1e9f, e = -1e9f, s = 1e9f, n = -1e9f;
+  std::string body;
+  for (const auto& [lon, lat] : pts) {
+    w = std::min(w, lon);
+    e = std::max(e, lon);
+    s = std::min(s, lat);
+    n = std::max(n, lat);
+    body += sys::fF(lon, 11, 5) + sys::fF(lat, 10, 5) + "\n";
+  }
+  return "P" + sys::fI(0, 7) + sys::fI(static_cast<int>(pts.size()), 8) + " 1 W" + sys::fF(1, 13, 3) +
+         sys::fF(w, 10, 5) + sys::fF(e, 10, 5) + sys::fF(s, 10, 5) + sys::fF(n, 10, 5) + "\n" + body;
+}
+// The same points as a GEBCO line (drawn point by point).
+std::string gebco(const std::vector<std::pair<float, float>>& pts) {
+  std::string t = "1 " + std::to_string(pts.size()) + "\n";
+  for (const auto& [lon, lat] : pts) t += std::to_string(lat) + " " + std::to_string(lon) + "\n";
+  return t;
+}
+
+// Where two consecutive points lie more than 180 degrees of longitude apart
+// (after the wrap into the window) the pen lifts, also on the side that
+// closes a polygon; a line leaves the hidden side of the orthographic out
+// and takes up again where it comes back; a frame cuts what leaves it.
+// Each case drawn point by point (GEBCO, GSHHS clipped to the box) and as
+// whole polylines (GSHHS unclipped).
+TEST_F(contours, LinesBreakAtTheSeamTheHorizonAndTheFrame) {
+  using pts = std::vector<std::pair<float, float>>;
+  const box world{-180, 180, -80, 80};
+  struct kase {
+    const char* what;
+    int iproj;
+    pts line;
+    std::vector<pts> want;   // the pieces drawn
+    bool framed = false;
+  };
+  const kase cases[] = {
+      {"across the seam", 15, {{170, -17}, {179, -16}, {-179, -16}, {-170, -17}},
+       {{{170, -17}, {179, -16}}, {{-179, -16}, {-170, -17}}}},
+      {"not across", 15, {{10, 0}, {20, 0}, {20, 10}}, {{{10, 0}, {20, 0}, {20, 10}}}},
+      {"a polygon closed across the seam", 15, {{-170, 60}, {-170, 70}, {170, 70}, {170, 60}, {-170, 60}},
+       {{{-170, 60}, {-170, 70}}, {{170, 70}, {170, 60}}}},
+      {"out of sight and back", 10, {{0, 0}, {60, 0}, {120, 0}, {180, 0}, {-120, 0}, {-60, 0}, {0, 0}},
+       {{{0, 0}, {60, 0}}, {{-60, 0}, {0, 0}}}},
+      {"out of the frame and back", 15, {{-40, 0}, {0, 0}, {40, 0}, {50, 10}, {10, 10}},
+       {{{-20, 0}, {0, 0}, {20, 0}}, {{20, 10}, {10, 10}}}, true},
+  };
+  for (const kase& k : cases) {
+    SCOPED_TRACE(k.what);
+    qeltest::mapdefaults(k.iproj);
+    const qeltest::xy lo = qeltest::project(-20, -30), hi = qeltest::project(20, 30);
+    for (int way = 0; way < 3; ++way) {
+      SCOPED_TRACE(way);
+      mapframe = {k.framed, lo.x, lo.y, hi.x, hi.y};
+      if (way == 0) drawtext(3, gebco(k.line), false, world);
+      else drawtext(5, gshhs(k.line), way == 1, world);
+      mapframe.set = false;
+      // The paths that draw something (a lone move or point draws nothing).
+      std::vector<std::vector<pt>> drawnlines;
+      for (const auto& l : got().lines)
+        if (std::any_of(l.begin(), l.end(), [&](const pt& q) { return q.x != l[0].x || q.y != l[0].y; }))
+          drawnlines.push_back(l);
+      ASSERT_EQ(drawnlines.size(), k.want.size());
+      for (std::size_t i = 0; i < k.want.size(); ++i) {
+        std::vector<pt> w;
+        for (const auto& [lon, lat] : k.want[i]) w.push_back(at(lon, lat));
+        expectpath(drawnlines[i], w);
+      }
+    }
+    mapframe.set = false;
+  }
+}
+
 TEST_F(contours, GshhsKeptAndExcludedWithClipping) {
   const std::string out = drawfile(5, lines + "gshhs.txt", true, startupbox, "\n\n");
   const std::string cells = " |       |       |       |       |";
@@ -319,13 +395,15 @@ TEST_F(contours, GshhsKeptAndExcludedWithClipping) {
                             " |     5 |     6 |      4|     1 |    0.0|  360.0|  -90.0|  -63.2|", total(5)}));
   EXPECT_FALSE(has(out, "|     1 |   10.0|   20.0|   85.0|"));
   const auto d = got();
-  ASSERT_EQ(d.lines.size(), 6u);
+  ASSERT_EQ(d.lines.size(), 7u);
   expectpath(d.lines[3], {at(-10, 0), at(-5, 5), at(-8, 3)});
   // The polygon around all longitudes is kept whatever the window; its
   // points at longitude 0 and 360 both wrap onto 0, its others lie outside
-  // and are reached by the segments from and to them.
+  // and are reached by the segments from and to them, but the last side,
+  // from 240 to 0 after the wrap, would cross the map: the pen lifts.
   expectpath(d.lines[4], {at(0, -70), at(120, -65)});
-  expectpath(d.lines[5], {at(240, -70), at(0, -70)});
+  expectpath(d.lines[5], {at(240, -70)});
+  expectpath(d.lines[6], {at(0, -70)});
   const std::string narrow = drawfile(5, lines + "gshhs.txt", true, {100, 150, -80, 80}, "\n\n");
   EXPECT_TRUE(has(narrow, "|     6 |      4|     1 |    0.0|  360.0|  -90.0|  -63.2|"));
   EXPECT_TRUE(has(narrow, "|     5 |      2|     1 |  100.0|  120.0|    0.0|    5.0|"));
@@ -415,7 +493,7 @@ TEST_F(contours, SelectionPolygonPaths) {
   EXPECT_TRUE(has(call(""), " Nb of points for 1 deg .....11     5.000"));
   // Across the 180 degree meridian: long-lat lines run through 0, great
   // circles take the short way, their longitudes jumping from near 180 to
-  // near -180 within the polyline.
+  // near -180: the pen lifts there, so no line crosses the map.
   out = drawtext(6, "2, 2, 0, 1\n170 0\n-170 0\n", false);
   EXPECT_TRUE(has(out, " Boundaries = long,lat lines\n"));
   d = got();
@@ -427,11 +505,14 @@ TEST_F(contours, SelectionPolygonPaths) {
   EXPECT_LT(std::fabs(d.lines[0][10].x), ucm * 0.5f);
   drawtext(6, "2 1 0 1\n170 0\n-170 0\n", false);
   d = got();
-  ASSERT_EQ(d.lines.size(), 1u);
-  ASSERT_EQ(d.lines[0].size(), 20u);
-  for (const pt& p : d.lines[0]) EXPECT_GT(std::fabs(p.x), ucm * 2.9f);
-  EXPECT_GT(d.lines[0][0].x, 0.0f);
-  EXPECT_LT(d.lines[0][19].x, 0.0f);
+  ASSERT_EQ(d.lines.size(), 2u);
+  EXPECT_EQ(d.lines[0].size() + d.lines[1].size(), 20u);
+  for (const auto& l : d.lines)
+    for (const pt& p : l) EXPECT_GT(std::fabs(p.x), ucm * 2.9f);
+  EXPECT_TRUE(qeltest::near(d.lines[0].front(), at(170, 0)));
+  for (const pt& p : d.lines[0]) EXPECT_GT(p.x, 0.0f);
+  for (const pt& p : d.lines[1]) EXPECT_LT(p.x, 0.0f);
+  EXPECT_TRUE(qeltest::near(d.lines[1].back(), at(-170, 0)));
   // Straight map lines between the projected vertices.
   out = drawtext(6, lines.empty() ? "" : fixture("poly_xy.txt"), false);
   EXPECT_TRUE(has(out, " Boundaries = Xp-Yp lines\n Number of sides =      3\n"));

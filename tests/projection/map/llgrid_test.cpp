@@ -1,6 +1,6 @@
 // Longitude-latitude grid: set-up modes and menu, interval counts, the pen
 // sequence and label placing of a small box, points the projection cannot
-// place, the extent of the corners against the closed formulas, and a
+// place, the sampled extent against the closed formulas, and a
 // rendered page.
 #include <cmath>
 #include <string>
@@ -10,6 +10,7 @@
 #include "plot/pstest.h"
 #include "projection/map/lcc.h"
 #include "projection/map/llgrid.h"
+#include "projection/map/projlln.h"
 #include "projection/map/maptest.h"
 #include "system/fmt.h"
 
@@ -267,37 +268,65 @@ TEST_F(llgrid, UnplacedPointsLiftThePen) {
     // Meridians in one segment: Mercator keeps the move and its repeat at
     // the equator and loses the pole, and draws neither the northern ticks
     // nor the parallel at the pole; the gnomonic loses the equator, so each
-    // meridian is a lone move to the pole, and the parallel at 0 goes.
-    ASSERT_EQ(d.lines.size(), ip == 15 ? 3u + 3u + 0u + 3u + 3u + 3u : 3u + 3u + 3u + 3u + 3u + 3u) << ip;
+    // meridian is a lone move to the pole, and the parallel at 0 goes; the
+    // southern ticks and labels lie beyond the equator, out of its sight.
+    ASSERT_EQ(d.lines.size(), ip == 15 ? 3u + 3u + 0u + 3u + 3u + 3u : 3u + 0u + 3u + 3u + 3u + 3u) << ip;
     EXPECT_EQ(d.lines[0].size(), ip == 15 ? 2u : 1u) << ip;
-    EXPECT_EQ(d.texts.size(), ip == 15 ? 3u + 0u + 3u + 3u : 3u + 3u + 3u + 3u) << ip;
+    EXPECT_EQ(d.texts.size(), ip == 15 ? 3u + 0u + 3u + 3u : 0u + 3u + 3u + 3u) << ip;
   }
 }
 
-TEST_F(llgrid, ExtentOfTheCorners) {
+// The extent is that of what the map shows of the box, sampled: the
+// corners where the box is a rectangle on the map (Mercator), the middle of
+// a curved side beyond them (the conic's southern side, Mollweide's
+// equator), and only the visible hemisphere of the orthographic, its disc
+// of radius 1 (the hidden corners of the box left out).
+TEST_F(llgrid, ExtentOfWhatTheMapShows) {
+  auto proj = [](double lond, double latd) {
+    const float lon = static_cast<float>(lond * d2r), lat = static_cast<float>(latd * d2r);
+    float x = 0, y = 0;
+    projlln(&x, &y, &lon, &lat, 1);
+    return pt{x, y};
+  };
   struct row {
     int iproj;
-    pt (*ref)(double, double);
+    gridargs g;
+    float xmin, xmax, ymin, ymax;
+    float tol;
   };
-  for (const row& r : {row{15, mercator}, row{3, conic}}) {
-    usemap(r.iproj);
-    if (r.iproj == 3) {
+  const gridargs world = box(-80, 80, 20, -180, 180, 30);
+  const pt sw = mercator(-80, -80), ne = mercator(80, 80);
+  for (int ip : {15, 3, 24, 10}) {
+    usemap(ip);
+    if (ip == 3) {
       slcc2();
       qeltest::setorigin(0, 45);
     }
-    setgrid({});
+    row r{};
+    switch (ip) {
+      case 15: r = {15, {}, sw.x, ne.x, sw.y, ne.y, 2e-5f * std::fabs(sw.y)}; break;
+      case 3: {
+        const pt a = conic(-80, -80), b = conic(80, -80), c = conic(-80, 80), d = conic(80, 80);
+        r = {3, {}, a.x, b.x, static_cast<float>(conic(0, -80).y), std::max(c.y, d.y), 1e-4f};
+        EXPECT_LT(r.ymin, std::min(a.y, b.y) - 0.1f);
+        break;
+      }
+      case 24: {
+        const pt e = proj(180, 0), c = proj(180, 80), f = proj(0, -80);
+        r = {24, world, -e.x, e.x, f.y, proj(0, 80).y, 1e-4f};
+        EXPECT_GT(e.x, c.x + 1.0f);
+        break;
+      }
+      case 10: r = {10, world, -1, 1, -1, 1, 1e-3f}; break;
+    }
+    SCOPED_TRACE(ip);
+    setgrid(r.g);
     float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     extrllgrid(xmin, ymin, xmax, ymax);
-    const pt sw = r.ref(-80, -80), ne = r.ref(80, 80), se = r.ref(80, -80), nw = r.ref(-80, 80);
-    const float tol = 2e-5f * std::max(1.0f, std::fabs(sw.y));
-    EXPECT_NEAR(xmin, std::min(sw.x, nw.x), tol) << r.iproj;
-    EXPECT_NEAR(xmax, std::max(se.x, ne.x), tol) << r.iproj;
-    EXPECT_NEAR(ymin, std::min(sw.y, se.y), tol) << r.iproj;
-    EXPECT_NEAR(ymax, std::max(nw.y, ne.y), tol) << r.iproj;
-    if (r.iproj == 3) {
-      // The middle of the curved southern side lies below the corners.
-      EXPECT_LT(conic(0, -80).y, ymin - 0.1f);
-    }
+    EXPECT_NEAR(xmin, r.xmin, r.tol);
+    EXPECT_NEAR(xmax, r.xmax, r.tol);
+    EXPECT_NEAR(ymin, r.ymin, r.tol);
+    EXPECT_NEAR(ymax, r.ymax, r.tol);
   }
 }
 

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "plot/attrib.h"
+#include "plot/axes/gridxy.h"
 #include "plot/axes/curvebuf.h"
 #include "plot/pstest.h"
 #include "projection/map/mapfs.h"
+#include "projection/map/llgrid.h"
 #include "projection/map/mappoint.h"
 #include "projection/map/mapsh.h"
 #include "projection/map/maptest.h"
@@ -55,6 +57,13 @@ class mappoint_t : public qeltest::symbfixture {
     console quiet;
     bool l = false;
     mappoint(l, mode_defaults);
+    // The start-up longitude-latitude grid and an X-Y grid wide enough for
+    // every point below: no point is left out for lying beyond the grid box.
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, t = 0;
+    int npg = 0, npt = 0, ig = 0, nd = 0;
+    sllgrid3(a, b, c, d, e, f, npg, t, npt, ig, nd, mode_defaults);
+    gridxy.xgrdmin = gridxy.ygrdmin = -1e5f;
+    gridxy.xgrdmax = gridxy.ygrdmax = 1e5f;
   }
   void TearDown() override {
     std::filesystem::current_path(oldcwd);
@@ -319,5 +328,39 @@ TEST_F(mapsymbps_t, SymbolsAndPointsRender) {
     }
     close();
     EXPECT_EQ(checkps(), "");
+  }
+}
+
+// Points outside the grid box (north of 80, or west of it even modulo 360),
+// or on the hidden side of the orthographic, are listed but not drawn; a
+// longitude congruent to one in the box is drawn.
+TEST_F(mappoint_t, PointsOutsideTheBoxOrOutOfSightAreListedNotDrawn) {
+  struct kase {
+    int iproj;
+    std::string points;            // four points, longitude and latitude
+    std::vector<float> lon, lat;   // those drawn
+  } cases[] = {
+      // Mercator: 370 is 10 modulo 360, in the box (and drawn where the
+      // projection puts 370); 260 is -100, west of it.
+      {15, "10 85\n-100 0\n260 0\n370 20\n", {370}, {20}},
+      // The oblique orthographic centred at (0, 45): 95 and 105 degrees away.
+      {10, "10 85\n170 -20\n0 -60\n10 20\n", {10}, {20}},
+  };
+  for (const kase& k : cases) {
+    SCOPED_TRACE(k.iproj);
+    qeltest::mapdefaults(k.iproj);
+    qeltest::writefile("pts.txt", "'Points'\n'x' 'y'\n" + k.points);
+    reopen();
+    bool l = true;
+    const std::string out = visit(l, readfile("pts.txt"));
+    EXPECT_TRUE(has(out, " NB OF DATA =      4")) << out;
+    EXPECT_TRUE(has(out, " |  4|")) << out;
+    std::vector<float> x, y;
+    for (std::size_t i = 0; i < k.lon.size(); ++i) {
+      const qeltest::xy p = qeltest::project(k.lon[i], k.lat[i]);
+      x.push_back(p.x);
+      y.push_back(p.y);
+    }
+    expectsymbolsat(x, y);
   }
 }

@@ -244,3 +244,47 @@ TEST_F(projlln_t, ProjectionOutOfRangeIsReset) {
 }
 
 }  // namespace
+
+// What a map shows: the orthographic and gnomonic projections the hemisphere
+// of their centre (the orthographic its rim too), the perspective what lies
+// before its horizon (z at least sin(angle1 / 2) on the unit sphere: 30
+// degrees of angle of view from the centre for angle1 = 120), the others
+// every point. The oblique centre is (0, 45): its antipode is (180, -45).
+TEST_F(projlln_t, HiddenSideOfTheGlobeIsNotShown) {
+  {
+    qeltest::console quiet;
+    float lon = 0.0f, lat = 45.0f, a = 120.0f;
+    soblique(lon, lat, mode_caller);
+    sangle1(a, mode_caller);
+  }
+  struct pointcase {
+    float lon, lat;
+    bool ortho, gnomo, persp;   // shown by the polar aspect
+    bool oortho, ognomo, opersp;  // shown by the oblique aspect
+  };
+  const pointcase cases[] = {
+      // lon, lat: distance from the pole / from (0, 45) in degrees
+      {0, 90, true, true, true, true, true, false},           // 0 / 45
+      {10, 65, true, true, true, true, true, true},           // 25 / 21
+      {10, 5, true, true, false, true, true, false},          // 85 / 41
+      {100, 0, true, false, false, false, false, false},      // 90, the polar rim / 97
+      {0, -30, false, false, false, true, true, false},       // 120 / 75
+      {180, 40, true, true, false, false, false, false},      // 50 / 95
+      {180, -45, false, false, false, false, false, false},   // 135 / 180, the oblique antipode
+  };
+  for (const pointcase& c : cases) {
+    const float lon = rad(c.lon), lat = rad(c.lat);
+    const std::pair<int, bool> want[] = {{9, c.ortho},   {17, c.gnomo},  {11, c.persp},
+                                         {10, c.oortho}, {18, c.ognomo}, {12, c.opersp}};
+    for (const auto& [ip, shown] : want) {
+      choose(ip);
+      EXPECT_EQ(llshown(lon, lat), shown) << "projection " << ip << " at " << c.lon << " " << c.lat;
+    }
+  }
+  // Every other projection shows the whole globe.
+  for (int ip = 1; ip <= nproj; ++ip) {
+    if (ip == 9 || ip == 10 || ip == 11 || ip == 12 || ip == 17 || ip == 18) continue;
+    choose(ip);
+    EXPECT_TRUE(llshown(rad(180.0f), rad(-45.0f))) << ip;
+  }
+}
