@@ -6,6 +6,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -47,10 +48,18 @@ class pool {
       ++generation_;
     }
     wake_.notify_all();
-    drain(0);
+    // The workers hold the body until they are done, whatever happens here.
+    std::exception_ptr fault;
+    try {
+      drain(0);
+    } catch (...) {
+      next_.store(nitems, std::memory_order_relaxed);
+      fault = std::current_exception();
+    }
     std::unique_lock<std::mutex> lk(m_);
     done_.wait(lk, [this] { return pending_ == 0; });
     body_ = nullptr;
+    if (fault) std::rethrow_exception(fault);
   }
 
  private:
