@@ -2,10 +2,14 @@
 // fault-slip datum of a type-100 column file, PASSES times with the kernel
 // (vectors) and PASSES times one plane at a time with the library arc
 // cosine, and prints both rates (of the fastest pass of each) and their
-// largest differences. Default
-// settings, calculation level 1, one thread.
+// largest differences (default settings, calculation level 1, one thread).
+// Then the whole cube (level 4: every layer of every tensor
+// against every datum) on one thread and on THREADS threads: the time of the
+// fastest pass of each, the speed-up and whether every layer and global
+// error is the same bits.
 //
-//   misfit_bench FAULTS TENSORS [PASSES [OUT]]
+//   misfit_bench [-t THREADS] FAULTS TENSORS [PASSES [OUT]]
+//   (THREADS: every hardware thread by default)
 //
 // FAULTS: title line, quoted column names, then strike dip rake (degrees).
 // TENSORS: one "theta phi psi r0" a line (degrees), lines starting with #
@@ -15,7 +19,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/fsxstt.h"
@@ -31,6 +37,7 @@
 #include "stress/sg2ap2.h"
 #include "stress/stttype.h"
 #include "system/freeread.h"
+#include "system/threads.h"
 #include "system/units.h"
 
 using namespace qel;
@@ -114,19 +121,35 @@ snapshot take(int nfs, int nt) {
   return s;
 }
 
+// Seconds of one call over tensors 1..nt at level icalc.
+double once(void (*call)(int, int, int), int nt, int icalc) {
+  const auto t0 = std::chrono::steady_clock::now();
+  call(1, nt, icalc);
+  const std::chrono::duration<double> dt = std::chrono::steady_clock::now() - t0;
+  return dt.count();
+}
+
 // Seconds of the fastest of the passes of the call over tensors 1..nt (the
 // one least disturbed by other work on the machine), after one pass to warm
 // up.
 double timed(void (*call)(int, int, int), int nt, int passes) {
   call(1, nt, 1);
   double best = 1e30;
-  for (int k = 0; k < passes; ++k) {
-    const auto t0 = std::chrono::steady_clock::now();
-    call(1, nt, 1);
-    const std::chrono::duration<double> dt = std::chrono::steady_clock::now() - t0;
-    best = std::min(best, dt.count());
-  }
+  for (int k = 0; k < passes; ++k) best = std::min(best, once(call, nt, 1));
   return best;
+}
+
+// Every layer and the global error of tensors 1..nt.
+std::vector<float> wholecube(int nfs, int nt) {
+  std::vector<float> v;
+  for (int j = 1; j <= nt; ++j) {
+    for (int k = 1; k <= mlayfsxstt; ++k) {
+      const float* l = fsxsttblk.rfsxstt.col(j, k, 1);
+      v.insert(v.end(), l, l + nfs);
+    }
+    v.push_back(sttblk1.rstt(j, sttblk1.jsttacol(sttblk1.ivftm)));
+  }
+  return v;
 }
 
 float largestdiff(const std::vector<float>& a, const std::vector<float>& b) {
@@ -138,8 +161,14 @@ float largestdiff(const std::vector<float>& a, const std::vector<float>& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 5) {
-    std::fprintf(stderr, "usage: misfit_bench FAULTS TENSORS [PASSES [OUT]]\n");
+  int threads = static_cast<int>(std::thread::hardware_concurrency());
+  if (argc >= 3 && std::strcmp(argv[1], "-t") == 0) {
+    threads = std::atoi(argv[2]);
+    argc -= 2;
+    argv += 2;
+  }
+  if (argc < 3 || argc > 5 || threads < 1) {
+    std::fprintf(stderr, "usage: misfit_bench [-t THREADS] FAULTS TENSORS [PASSES [OUT]]\n");
     return 2;
   }
   const int passes = argc >= 4 ? std::atoi(argv[3]) : 20;
@@ -160,6 +189,7 @@ int main(int argc, char** argv) {
   sfsinv4(pc, iftmg, ifp, iftm, quietunit, 3);
   const int nfs = fsblk1.nfs, nt = sttblk1.nstt;
 
+  sys::setthreadcount(1);
   const double tplain = timed(sttonfs2plain, nt, passes);
   const snapshot plain = take(nfs, nt);
   const double tkernel = timed(sttonfs2, nt, passes);
@@ -178,5 +208,23 @@ int main(int argc, char** argv) {
     for (int j = 1; j <= nt; ++j) std::fprintf(f, "%d %.6f\n", j, kernel.ftm[j - 1]);
     std::fclose(f);
   }
-  return 0;
+
+  // The whole cube, one thread against THREADS, passes taken in turn.
+  double best1 = 1e30, bestn = 1e30;
+  bool same = true;
+  for (int k = 0; k < passes; ++k) {
+    sys::setthreadcount(1);
+    best1 = std::min(best1, once(sttonfs2, nt, 4));
+    const std::vector<float> one = wholecube(nfs, nt);
+    sys::setthreadcount(threads);
+    bestn = std::min(bestn, once(sttonfs2, nt, 4));
+    const std::vector<float> many = wholecube(nfs, nt);
+    same = same && std::memcmp(one.data(), many.data(), one.size() * sizeof(float)) == 0;
+  }
+  std::printf("cube of %d tensors x %d data (level 4, every layer):\n", nt, nfs);
+  std::printf("1 thread: %.4f s\n", best1);
+  std::printf("%d threads: %.4f s\n", threads, bestn);
+  std::printf("speed-up: %.2f\n", best1 / bestn);
+  std::printf("layers and global errors identical: %s\n", same ? "yes" : "NO");
+  return same ? 0 : 1;
 }

@@ -1,14 +1,20 @@
 // Benchmark of the random tensor search: NTRY random tensors rated against
 // NDATA synthetic two-plane data (focal mechanisms: random first planes,
 // the auxiliary planes computed) under the best-plane choice, 5 kept, no
-// page; prints the time of the fastest of PASSES searches and the best
-// global error. One thread.
+// page. Each pass searches on one thread and then on THREADS threads, from
+// the same start of the generator; prints the time of the fastest pass of
+// each, the speed-up, whether the kept tensors (every column, the axis
+// matrices) are the same bits, and the best global error.
 //
-//   ransearch_bench [NTRY [NDATA [PASSES]]]     (defaults 1000000 1100 3)
+//   ransearch_bench [-t THREADS] [NTRY [NDATA [PASSES]]]
+//   (defaults: every hardware thread, 1000000 1100 3)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
 
 #include "analysis/fsxstt.h"
 #include "analysis/sfsinv4.h"
@@ -19,10 +25,12 @@
 #include "general/console.h"
 #include "histo/shstall.h"
 #include "math/angles.h"
+#include "math/sortrand.h"
 #include "projection/stereo/sqelaxis.h"
 #include "projection/stereo/sqelhst.h"
 #include "projection/stereo/sqelplot.h"
 #include "stress/stttype.h"
+#include "system/threads.h"
 #include "system/units.h"
 
 using namespace qel;
@@ -47,14 +55,36 @@ void makefaults(int n) {
   for (int i = 1; i <= n; ++i) b.ifs(i, b.jfsacol(b.ivind)) = i;
 }
 
+// The kept rows: every real column and the axis matrices.
+std::vector<float> kept() {
+  const auto& t = sttblk1;
+  std::vector<float> v;
+  for (int i = 1; i <= t.nstt; ++i) {
+    for (int c = 1; c <= mcolrstt; ++c) v.push_back(t.rstt(i, c));
+    for (int c = 1; c <= 3; ++c)
+      for (int r = 1; r <= 3; ++r) v.push_back(t.sgstt(r, c, i));
+  }
+  return v;
+}
+
+bool samebits(const std::vector<float>& a, const std::vector<float>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int ntry = argc >= 2 ? std::atoi(argv[1]) : 1000000;
-  const int ndata = argc >= 3 ? std::atoi(argv[2]) : mfs;
-  const int passes = argc >= 4 ? std::atoi(argv[3]) : 3;
-  if (ntry < 5 || ntry > nttrymax || ndata < 1 || ndata > mfs || passes < 1) {
-    std::fprintf(stderr, "usage: ransearch_bench [NTRY [NDATA [PASSES]]]\n");
+  int threads = static_cast<int>(std::thread::hardware_concurrency());
+  int a = 1;
+  if (argc >= 3 && std::strcmp(argv[1], "-t") == 0) {
+    threads = std::atoi(argv[2]);
+    a = 3;
+  }
+  const int ntry = argc > a ? std::atoi(argv[a]) : 1000000;
+  const int ndata = argc > a + 1 ? std::atoi(argv[a + 1]) : mfs;
+  const int passes = argc > a + 2 ? std::atoi(argv[a + 2]) : 3;
+  if (threads < 1 || ntry < 5 || ntry > nttrymax || ndata < 1 || ndata > mfs || passes < 1 || argc > a + 3) {
+    std::fprintf(stderr, "usage: ransearch_bench [-t THREADS] [NTRY [NDATA [PASSES]]]\n");
     return 2;
   }
   sys::uopen(quietunit, "/dev/null", "unknown");
@@ -84,18 +114,37 @@ int main(int argc, char** argv) {
   sttransearchcom.ntsave1 = 5;
   sttransearchcom.ipld = 0;
 
-  double best = 1e30;
-  for (int k = 0; k < passes; ++k) {
+  // One search on n threads from the generator's start: its seconds.
+  const std::uint32_t start = randcom.state;
+  auto search = [&](int n) {
+    sys::setthreadcount(n);
+    randcom.state = start;
     const auto t0 = std::chrono::steady_clock::now();
     sttranrun(pc, ifp);
     const std::chrono::duration<double> dt = std::chrono::steady_clock::now() - t0;
-    best = std::min(best, dt.count());
+    return dt.count();
+  };
+  double best1 = 1e30, bestn = 1e30;
+  bool same = true;
+  for (int k = 0; k < passes; ++k) {
+    best1 = std::min(best1, search(1));
+    const std::vector<float> one = kept();
+    bestn = std::min(bestn, search(threads));
+    same = same && samebits(one, kept());
   }
   const auto& t = sttblk1;
+  const auto rate = [&](double s) {
+    std::printf("%.3f s, %.2f M tensors/s, %.1f M tensor-datum pairs/s\n", s, ntry / s / 1e6,
+                static_cast<double>(ntry) * fsblk1.nfs / s / 1e6);
+  };
   std::printf("data: %d, two planes, best plane (choice %d)\n", fsblk1.nfs, fsinvblk.ifp2inv);
-  std::printf("tensors tried: %d, kept: %d\n", ntry, t.nstt);
-  std::printf("search: %.3f s (fastest of %d), %.2f M tensors/s, %.1f M tensor-datum pairs/s\n", best, passes,
-              ntry / best / 1e6, static_cast<double>(ntry) * fsblk1.nfs / best / 1e6);
+  std::printf("tensors tried: %d, kept: %d (fastest of %d searches each)\n", ntry, t.nstt, passes);
+  std::printf("1 thread: ");
+  rate(best1);
+  std::printf("%d threads: ", threads);
+  rate(bestn);
+  std::printf("speed-up: %.2f\n", best1 / bestn);
+  std::printf("kept tensors and errors identical: %s\n", same ? "yes" : "NO");
   std::printf("best global error: %.3f deg\n", t.rstt(1, t.jsttacol(t.ivftm)));
-  return 0;
+  return same ? 0 : 1;
 }

@@ -45,7 +45,13 @@ planemisfit planeplain(const float* rt, float q, const float* eg, float rake, in
 // (3 and more) and r0m (4) for data 0..n-1 only; with err given, also the
 // individual error of a datum judged on this plane alone (errkind 2: slip
 // sense, otherwise the angle itself). The data whose cosine lies beyond
-// cosslack go to flagged, their number is returned.
+// cosslack go to flagged, their number is returned. scratch holds what the
+// call keeps between its passes: one per thread calling it.
+constexpr int mlanedata = 1100;   // data one call takes at most
+struct misfitscratch {
+  static constexpr int size = mlanedata + 64;
+  alignas(64) float c[size], t2[size], tau[size];
+};
 struct misfitlanesin {
   const float* e[9];
   const float* rake;
@@ -55,6 +61,7 @@ struct misfitlanesin {
   int icalc;
   int errkind;
   float degorad, radodeg;
+  misfitscratch* scratch;
 };
 struct misfitlanesout {
   float *drake, *tau, *sig, *prake, *r0m, *err;

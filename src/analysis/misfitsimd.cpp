@@ -71,9 +71,8 @@ HWY_INLINE void storepart(D d, V v, float* dst, int i, int n) {
 // not held up behind that of the traction: the first forms the cosine c
 // (+2 where there is no shear, which then gives 0 as any c >= 1 does), the
 // in-plane component, the shear and the stress layers; the second the
-// angles, the errors and the predicted rakes. The buffers hold one plane.
-constexpr int mbuf = 1100 + 64;
-alignas(64) float cbuf[mbuf], t2buf[mbuf], taubuf[mbuf];
+// angles, the errors and the predicted rakes. The caller's scratch holds
+// one plane between them.
 
 int MisfitLanes(const misfitlanesin& in, const misfitlanesout& out, int* flagged) {
   const hn::ScalableTag<float> d;
@@ -84,6 +83,9 @@ int MisfitLanes(const misfitlanesin& in, const misfitlanesout& out, int* flagged
   V rt[6];
   for (int k = 0; k < 6; ++k) rt[k] = hn::Set(d, in.rt[k]);
   const V slack = hn::Set(d, cosslack), opposite = hn::Set(d, drakeopposite), ninety = hn::Set(d, 90.0f);
+  float* cbuf = in.scratch->c;
+  float* t2buf = in.scratch->t2;
+  float* taubuf = in.scratch->tau;
   int nflag = 0;
   for (int i = 0; i < in.n; i += nl) {
     V e[9];

@@ -1,11 +1,17 @@
 // The misfit kernel: per tensor, the plane layers of every datum (in vectors,
 // or one plane at a time for the reference), the individual errors and the
 // global error. Radians in memory, drake and errors in degrees; the layers of
-// one tensor are contiguous vectors of data (misfit cube).
+// one tensor are contiguous vectors of data (misfit cube). The tensors after
+// the first are rated on every thread, each tensor whole by one thread into
+// its own rows of the cube and its own fit measure; the boxes they call for
+// are printed afterwards in the order one thread would print them.
 #include "analysis/sttonfs2.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "analysis/fsxstt.h"
 #include "analysis/misfitplane.h"
@@ -19,13 +25,14 @@
 #include "math/sortrand.h"
 #include "stress/stttype.h"
 #include "system/fmt.h"
+#include "system/threads.h"
 
 namespace qel {
 
 namespace {
 
 constexpr procid id_sttonfs{"sttonfs    ", " 2.0", "12-06-2009"};
-constexpr int jifsorder = jifswork1;   // the ascending order of the individual errors
+constexpr int jifsorder = jifswork1;   // the ascending order of the individual errors, last tensor
 constexpr int groupsize = 8;           // tensors whose global errors are summed side by side
 
 // What one call works with, fixed before the first tensor.
@@ -38,19 +45,34 @@ struct callset {
 };
 
 // Data of each plane in vectors: the nine elements of the EG matrices and the
-// rakes, each a vector of data padded to whole vectors.
+// rakes, each a vector of data padded to whole vectors. Written before the
+// tensors are rated, read by every thread.
 constexpr int mpad = 64;
 struct planesoa {
   alignas(64) float v[10][mfs + mpad];
 };
 planesoa soa[2];
 
-// Data of a tensor whose cosine fell beyond the tolerance: (datum, plane).
+// A cosine beyond the tolerance: tensor, datum, plane.
 struct flagrow {
-  int i, p;
+  int j, i, p;
+  bool operator<(const flagrow& o) const { return std::tie(j, i, p) < std::tie(o.j, o.i, o.p); }
 };
-flagrow flags[2 * mfs];
-int flagged[mfs];
+
+// What one thread works in while it rates tensors.
+struct workspace {
+  misfitscratch scratch;
+  int flagged[mfs];
+  int order[mfs];                 // the ascending order of a tensor's errors
+  std::vector<flagrow> flags;     // the boxes still to print
+};
+std::vector<std::unique_ptr<workspace>> spaces;
+
+// The workspaces of threads 0..n-1, made by the calling thread.
+void makespaces(int n) {
+  while (static_cast<int>(spaces.size()) < n) spaces.push_back(std::make_unique<workspace>());
+  for (auto& w : spaces) w->flags.clear();
+}
 
 void typebox(std::string_view name, int id, std::string_view need) {
   warninghead(id_sttonfs);
@@ -102,14 +124,26 @@ bool errorsinpass(const callset& cs) {
   return !cs.plain && cs.ifp <= 2 && (fsinvblk.iftm2inv == 1 || fsinvblk.iftm2inv == 2);
 }
 
-// The plane layers of tensor j for every datum; boxes for the cosines beyond
-// the tolerance, in the order of the data and, within a datum, the planes.
-void planelayers(const callset& cs, int j) {
+// The boxes of the cosines beyond the tolerance: by tensor, datum and plane.
+void cosineboxes(std::vector<flagrow>& flags) {
+  std::sort(flags.begin(), flags.end());
+  for (const flagrow& f : flags) {
+    float rt[9];
+    mtrans(rt, sttblk1.sgstt.col(1, f.j, 1));
+    const float q = 1.0f - sttblk1.rstt(f.j, sttblk1.jsttacol(sttblk1.ivr0));
+    const float rake = fsblk1.rfs(f.i, fsblk1.jfsacol(fsblk1.ivrak(f.p)));
+    cosinebox(f.j, f.i, planeplain(rt, q, fsblk1.egfs(f.p).col(1, f.i, 1), rake, 1));
+  }
+  flags.clear();
+}
+
+// The plane layers of tensor j for every datum; the cosines beyond the
+// tolerance go to the workspace's boxes.
+void planelayers(const callset& cs, int j, workspace& ws) {
   const auto& c = fsxsttblk;
   float rt[9];
   mtrans(rt, sttblk1.sgstt.col(1, j, 1));
   const float q = 1.0f - sttblk1.rstt(j, sttblk1.jsttacol(sttblk1.ivr0));
-  int nflag = 0;
   for (int p = cs.p1; p <= cs.p2; ++p) {
     float* drake = layer(j, c.kdrake(p));
     float* tau = layer(j, c.ktau(p));
@@ -128,7 +162,7 @@ void planelayers(const callset& cs, int j) {
         }
         if (cs.icalc >= 3) prake[i] = o.prake;
         if (cs.icalc >= 4) r0m[i] = o.r0match;
-        if (o.outofrange) flags[nflag++] = {i + 1, p};
+        if (o.outofrange) ws.flags.push_back({j, i + 1, p});
       }
     } else {
       misfitlanesin in{};
@@ -145,17 +179,10 @@ void planelayers(const callset& cs, int j) {
       in.errkind = fsinvblk.iftm2inv;
       in.degorad = anglerad.degorad;
       in.radodeg = anglerad.radodeg;
+      in.scratch = &ws.scratch;
       float* err = errorsinpass(cs) && p == cs.ifp ? layer(j, c.kerror) : nullptr;
-      const int nf = misfitlanes(in, {drake, tau, sig, prake, r0m, err}, flagged);
-      for (int f = 0; f < nf; ++f) flags[nflag++] = {flagged[f] + 1, p};
-    }
-  }
-  if (nflag > 0) {
-    std::stable_sort(flags, flags + nflag, [](const flagrow& a, const flagrow& b) { return a.i < b.i; });
-    for (int f = 0; f < nflag; ++f) {
-      const int i = flags[f].i, p = flags[f].p;
-      const float rake = fsblk1.rfs(i, fsblk1.jfsacol(fsblk1.ivrak(p)));
-      cosinebox(j, i, planeplain(rt, q, fsblk1.egfs(p).col(1, i, 1), rake, 1));
+      const int nf = misfitlanes(in, {drake, tau, sig, prake, r0m, err}, ws.flagged);
+      for (int f = 0; f < nf; ++f) ws.flags.push_back({j, ws.flagged[f] + 1, p});
     }
   }
   if (cs.icalc >= 3) {
@@ -218,7 +245,8 @@ float& fitmeasure(int j) { return sttblk1.rstt(j, sttblk1.jsttacol(sttblk1.ivftm
 
 // The global error of tensor j from its individual errors, correcting the
 // number of data and the kind of global error when they are out of range.
-void globalerror(const callset& cs, int j) {
+// order receives the ascending order of the errors when only the best count.
+void globalerror(const callset& cs, int j, int* order) {
   auto& s = fsinvblk;
   const int n = cs.nfs;
   const float* err = layer(j, fsxsttblk.kerror);
@@ -235,12 +263,9 @@ void globalerror(const callset& cs, int j) {
       continue;
     }
     const int nb = s.nbfs2inv;
-    int* order = nullptr;
-    if (nb < n) {
-      order = fsblk1.ifs.col(jifsorder);
-      ranind(n, err, order);
-    }
-    auto value = [&](int k) { return order ? err[order[k] - 1] : err[k]; };
+    const bool sorted = nb < n;
+    if (sorted) ranind(n, err, order);
+    auto value = [&](int k) { return sorted ? err[order[k] - 1] : err[k]; };
     if (kind == 1) {
       for (int k = 0; k < nb; ++k) g = g + value(k);
     } else if (kind == 2) {
@@ -313,24 +338,50 @@ void run(int it1, int it2, int icalc, bool plain) {
   namefitmeasure(cs.ifp);
   if (it2 < it1) return;
   if (!plain) fillsoa(cs);
-  // The first tensor alone: its error stage may correct the settings. Then
-  // groups, whose error stages print nothing, unless the rake-range warning
-  // comes for every tensor.
-  for (int j1 = it1; j1 <= it2;) {
-    const bool alone = j1 == it1 || rakerangemissing();
-    const int j2 = alone ? j1 : std::min(it2, j1 + groupsize - 1);
+  const int nthreads = sys::threadcount();
+  makespaces(nthreads);
+  int* lastorder = fsblk1.ifs.col(jifsorder);
+  // The first tensor alone: its error stage may correct the settings, and
+  // its boxes come at once.
+  workspace& ws0 = *spaces[0];
+  planelayers(cs, it1, ws0);
+  cosineboxes(ws0.flags);
+  individualerrors(cs, it1);
+  globalerror(cs, it1, lastorder);
+  if (rakerangemissing()) {
+    // The rake-range warning comes for every tensor: one thread, in order.
+    for (int j = it1 + 1; j <= it2; ++j) {
+      planelayers(cs, j, ws0);
+      cosineboxes(ws0.flags);
+      individualerrors(cs, j);
+      globalerror(cs, j, lastorder);
+    }
+    return;
+  }
+  // Then groups, whose error stages print nothing, spread over the threads.
+  const int first = it1 + 1;
+  const int ngroups = (it2 - first + groupsize) / groupsize;
+  const auto& s = fsinvblk;
+  const bool sideby = s.nbfs2inv == cs.nfs && (s.iftmg2inv == 1 || s.iftmg2inv == 2);
+  sys::parallelfor(ngroups, [&](int w, int g) {
+    workspace& ws = *spaces[w];
+    const int j1 = first + g * groupsize;
+    const int j2 = std::min(it2, j1 + groupsize - 1);
     for (int j = j1; j <= j2; ++j) {
-      planelayers(cs, j);
+      planelayers(cs, j, ws);
       individualerrors(cs, j);
     }
-    const auto& s = fsinvblk;
-    if (!alone && s.nbfs2inv == cs.nfs && (s.iftmg2inv == 1 || s.iftmg2inv == 2)) {
+    if (sideby) {
       globalerrorsall(cs, j1, j2);
     } else {
-      for (int j = j1; j <= j2; ++j) globalerror(cs, j);
+      for (int j = j1; j <= j2; ++j) globalerror(cs, j, ws.order);
     }
-    j1 = j2 + 1;
-  }
+  });
+  // What one thread would leave: the order of the last tensor's errors.
+  if (!sideby && it2 > it1) ranind(cs.nfs, layer(it2, fsxsttblk.kerror), lastorder);
+  std::vector<flagrow>& flags = ws0.flags;
+  for (int w = 1; w < nthreads; ++w) flags.insert(flags.end(), spaces[w]->flags.begin(), spaces[w]->flags.end());
+  cosineboxes(flags);
 }
 
 }  // namespace

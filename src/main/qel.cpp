@@ -51,6 +51,7 @@
 #include "stress/stttype.h"
 #include "system/fmt.h"
 #include "system/stop.h"
+#include "system/threads.h"
 
 namespace qel {
 namespace {
@@ -79,6 +80,8 @@ int sttid() { return sttblk1.idtypstt(sttblk1.itypstt); }
 
 void startup() {
   initsio();
+  const std::string threads = sys::threadsinit();
+  if (!threads.empty()) witoer({threads});
   progheadbc(id_qel);
   smaininfo(id_qel, mode_caller_menu);
   trigoset();

@@ -11,7 +11,7 @@ randblk randcom{randstart};
 namespace {
 
 constexpr int stackdepth = 40;   // levels of the segment stack
-int lastlevel = 0;
+thread_local int lastlevel = 0;   // of the last call on this thread
 
 // Straight insertion of positions l..r of ind by their keys: finishes a
 // segment the stack has no room left for.

@@ -8,7 +8,8 @@ namespace qel {
 // ind(1..n) becomes a permutation with x(ind(1)) <= ... <= x(ind(n)); the keys
 // are not changed. Equal keys end in the order the partitions leave them.
 void ranind(int n, const float* x, int* ind);
-// Deepest level of the segment stack reached by the last call of ranind.
+// Deepest level of the segment stack reached by the last call of ranind on
+// the calling thread.
 int ranindlevel();
 
 // State of the generator: state := 69069 state + 1 (mod 2^32).

@@ -22,6 +22,7 @@
 #include "math/sortrand.h"
 #include "stress/sttrand.h"
 #include "support/linecheck.h"
+#include "system/threads.h"
 #include "hwy/targets.h"
 
 using namespace qel;
@@ -511,4 +512,57 @@ TEST(misfitkernel, SameResultsForEveryVectorWidth) {
     EXPECT_EQ(std::memcmp(got.data(), first.data(), got.size() * sizeof(float)), 0);
   }
   hwy::SetSupportedTargetsForTest(0);
+}
+
+// 1000 tensors against 1100 data of two planes on 1 to 8 threads: every
+// layer, global error, box and the order of the last tensor's errors are
+// the bits of one thread. Datum 1 has a vanishing normal, whose cosines fall
+// beyond the tolerance under many tensors (boxes from every thread).
+TEST(misfitkernel, SameBitsOnAnyNumberOfThreads) {
+  const int nfs = mfs, nt = 1000;
+  randomsets(nfs, nt);
+  putegfs(1, 1, {-1, 0, 0}, {0, 0, 0}, {3e-21f, 1e-21f, 2e-21f});
+  const int keep = sys::threadcount();
+  // Layer k of tensor j, all data.
+  auto layer = [&](int j, int k) { return fsxsttblk.rfsxstt.col(j, k, 1); };
+  struct row {
+    int ifp, kind, kindg, nb, icalc;
+  };
+  for (const row& r : {row{4, 1, 1, nfs, 1}, row{3, 2, 2, 700, 4}, row{1, 1, 1, 900, 2}}) {
+    SCOPED_TRACE("choice " + std::to_string(r.ifp) + " level " + std::to_string(r.icalc));
+    std::vector<float> want, wantftm;
+    std::string wantout;
+    std::vector<int> wantorder;
+    for (int threads = 1; threads <= 8; ++threads) {
+      SCOPED_TRACE(threads);
+      sys::setthreadcount(threads);
+      settings(r.ifp, r.kind, r.kindg, r.nb);
+      for (int j = 1; j <= nt; ++j) {
+        sttblk1.rstt(j, sttblk1.jsttacol(sttblk1.ivftm)) = sentinel;
+        for (int k = 1; k <= mlayfsxstt; ++k) std::fill(layer(j, k), layer(j, k) + nfs, sentinel);
+      }
+      const std::string out = runon(paths[0], 1, nt, r.icalc, std::string(2 * nt, '\n'));
+      const int* order = fsblk1.ifs.col(jifswork1);
+      const std::vector<int> gotorder(order, order + nfs);
+      std::vector<float> gotftm;
+      for (int j = 1; j <= nt; ++j) gotftm.push_back(ftm(j));
+      if (threads == 1) {
+        EXPECT_TRUE(qeltest::has(out, " fault slip    # =      1")) << "no box to order";
+        for (int j = 1; j <= nt; ++j)
+          for (int k = 1; k <= mlayfsxstt; ++k) want.insert(want.end(), layer(j, k), layer(j, k) + nfs);
+        wantftm = gotftm;
+        wantout = out;
+        wantorder = gotorder;
+        continue;
+      }
+      for (int j = 1; j <= nt; ++j)
+        for (int k = 1; k <= mlayfsxstt; ++k)
+          ASSERT_EQ(std::memcmp(layer(j, k), &want[((j - 1) * mlayfsxstt + k - 1) * nfs], nfs * sizeof(float)), 0)
+              << "tensor " << j << " layer " << k;
+      EXPECT_EQ(std::memcmp(gotftm.data(), wantftm.data(), nt * sizeof(float)), 0);
+      EXPECT_EQ(out, wantout);
+      EXPECT_EQ(gotorder, wantorder);
+    }
+  }
+  sys::setthreadcount(keep);
 }
