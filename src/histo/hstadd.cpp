@@ -59,6 +59,27 @@ void hstadd(const float* vx, int nvx, int ihisto) {
   const float xmininf2 = xlow - eps2;
   const float xmaxsup1 = xhigh + eps1;
   const float xmaxsup2 = xhigh + eps2;
+  // The bin of v: the first b whose upper boundary b + 1 is above v, 0 when
+  // none is. Boundaries in order (as the bin set-up makes them) are reached
+  // from a guess by equal widths; boundaries set by hand out of order are
+  // scanned in turn. Both give the bin the scan gives.
+  const float* bnd = &h.xbndhst0(1, k);   // bnd[j - 1] is boundary j
+  bool ascending = true;
+  for (int j = 1; j <= n && ascending; ++j) ascending = bnd[j - 1] <= bnd[j];
+  const float scale = xhigh > xlow ? static_cast<float>(n) / (xhigh - xlow) : 0.0f;
+  const auto binof = [&](float v) {
+    if (!ascending) {
+      for (int j = 2; j <= n + 1; ++j)
+        if (bnd[j - 1] > v) return j - 1;
+      return 0;
+    }
+    if (!(bnd[n] > v)) return 0;
+    const float t = (v - xlow) * scale;
+    int b = !(t >= 0.0f) ? 1 : t >= static_cast<float>(n) ? n : static_cast<int>(t) + 1;
+    while (b > 1 && !(bnd[b - 1] <= v)) --b;
+    while (!(bnd[b] > v)) ++b;
+    return b;
+  };
   for (int i = 0; i < nvx; ++i) {
     const float v = vx[i];
     int bin = 0;
@@ -71,12 +92,7 @@ void hstadd(const float* vx, int nvx, int ihisto) {
       report(endbox::lowwarn, ihisto, xlow, v);
       bin = 1;
     } else {
-      for (int j = 2; j <= n + 1; ++j) {
-        if (h.xbndhst0(j, k) > v) {
-          bin = j - 1;
-          break;
-        }
-      }
+      bin = binof(v);
       if (bin == 0) {
         // At or above the last boundary, or not a number.
         if (!(v <= xmaxsup1)) {

@@ -31,8 +31,9 @@ void insertionsort(const float* x, int* ind, int l, int r) {
 
 // The current segment is positions l = nx(kx) to r = nx(kx - 1); each level
 // of the stack stands for the right-hand remainder of a partitioned segment,
-// and the left part is always sorted first.
-void ranind(int n, const float* x, int* ind) {
+// and the left part is always sorted first, so once a segment starts beyond
+// nfirst, every segment left does too.
+void ranindfirst(int n, const float* x, int* ind, int nfirst) {
   auto key = [&](int pos) { return x[ind[pos - 1] - 1]; };
   for (int i = 1; i <= n; ++i) ind[i - 1] = i;
   lastlevel = 0;
@@ -44,6 +45,7 @@ void ranind(int n, const float* x, int* ind) {
   lastlevel = kx;
   for (;;) {
     const int l = nx[kx], r = nx[kx - 1];
+    if (l > nfirst) return;
     bool pop = l >= r;
     int j = r;
     if (!pop) {
@@ -86,6 +88,8 @@ void ranind(int n, const float* x, int* ind) {
     nx[kx] = nx[kx] + 1;
   }
 }
+
+void ranind(int n, const float* x, int* ind) { ranindfirst(n, x, ind, n); }
 
 int ranindlevel() { return lastlevel; }
 

@@ -8,6 +8,10 @@ namespace qel {
 // ind(1..n) becomes a permutation with x(ind(1)) <= ... <= x(ind(n)); the keys
 // are not changed. Equal keys end in the order the partitions leave them.
 void ranind(int n, const float* x, int* ind);
+// The same, where only positions 1..nfirst are wanted: they hold exactly what
+// ranind leaves there; the later positions hold the other indices in an
+// order of their own.
+void ranindfirst(int n, const float* x, int* ind, int nfirst);
 // Deepest level of the segment stack reached by the last call of ranind on
 // the calling thread.
 int ranindlevel();

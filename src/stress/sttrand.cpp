@@ -33,7 +33,7 @@ void sttsort(int ns, int it2) {
                          col(b.ivazstt(3)),  col(b.ivplstt(3))};
   int* order = b.istt.col(jisttorder);
   float* buffer = b.rstt.col(jrsttwork);
-  ranind(it2, b.rstt.col(col(b.ivftm)), order);
+  ranindfirst(it2, b.rstt.col(col(b.ivftm)), order, ns);
   for (int c : moved) orderline(b.rstt.col(c), buffer, order, mstt, 1, ns, 1);
   ordercol(&b.sgstt(1, 1, 1), buffer, order, 9, mstt, 9, ns);
 }

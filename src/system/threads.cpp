@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -17,6 +18,7 @@ namespace qel::sys {
 namespace {
 
 constexpr int maxthreads = 256;   // a larger count is taken as this one
+constexpr auto spinlimit = std::chrono::microseconds(500);
 int count = 0;                    // 0: not read yet
 
 // Workers 1..n-1 wait for a loop; each loop wakes them with a new
@@ -27,7 +29,7 @@ class pool {
   ~pool() {
     {
       std::lock_guard<std::mutex> lk(m_);
-      quit_ = true;
+      quit_.store(true);
     }
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
@@ -43,9 +45,11 @@ class pool {
       body_ = &body;
       nitems_ = nitems;
       next_.store(0, std::memory_order_relaxed);
-      taking_ = nthreads;
-      pending_ = nthreads - 1;
-      ++generation_;
+      pending_.store(nthreads - 1, std::memory_order_relaxed);
+      // One word holds the loop's number and how many threads take part,
+      // so a worker never reads the one of a loop with the other of the next.
+      const unsigned long long loop = (ticket_.load(std::memory_order_relaxed) >> 16) + 1;
+      ticket_.store(loop << 16 | static_cast<unsigned long long>(nthreads), std::memory_order_release);
     }
     wake_.notify_all();
     // The workers hold the body until they are done, whatever happens here.
@@ -56,8 +60,10 @@ class pool {
       next_.store(nitems, std::memory_order_relaxed);
       fault = std::current_exception();
     }
-    std::unique_lock<std::mutex> lk(m_);
-    done_.wait(lk, [this] { return pending_ == 0; });
+    if (!spinuntil([this] { return pending_.load(std::memory_order_acquire) == 0; })) {
+      std::unique_lock<std::mutex> lk(m_);
+      done_.wait(lk, [this] { return pending_.load(std::memory_order_acquire) == 0; });
+    }
     body_ = nullptr;
     if (fault) std::rethrow_exception(fault);
   }
@@ -69,30 +75,53 @@ class pool {
       (*body_)(w, i);
   }
 
+  // Loops follow each other closely in a search (a short serial step
+  // between them), and waking a sleeping thread costs more than that step:
+  // a thread that has just finished, or the caller, first watches for a
+  // while (spinlimit) before it sleeps.
+  template <class Ready>
+  static bool spinuntil(Ready ready) {
+    const auto until = std::chrono::steady_clock::now() + spinlimit;
+    for (int k = 1;; ++k) {
+      if (ready()) return true;
+      if (k % 64 == 0 && std::chrono::steady_clock::now() > until) return false;
+      relax();
+    }
+  }
+
+  static void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+
   void work(int w) {
-    unsigned long seen = 0;
-    std::unique_lock<std::mutex> lk(m_);
+    unsigned long long seen = 0;
     for (;;) {
-      wake_.wait(lk, [&] { return quit_ || generation_ != seen; });
-      if (quit_) return;
-      seen = generation_;
-      if (w >= taking_) continue;
-      lk.unlock();
+      const auto fresh = [&] { return ticket_.load(std::memory_order_acquire) != seen; };
+      if (!spinuntil([&] { return quit_.load(std::memory_order_relaxed) || fresh(); })) {
+        std::unique_lock<std::mutex> lk(m_);
+        wake_.wait(lk, [&] { return quit_.load(std::memory_order_relaxed) || fresh(); });
+      }
+      if (quit_.load(std::memory_order_relaxed)) return;
+      seen = ticket_.load(std::memory_order_acquire);
+      if (w >= static_cast<int>(seen & 0xffff)) continue;
       drain(w);
-      lk.lock();
-      if (--pending_ == 0) done_.notify_one();
+      if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        std::lock_guard<std::mutex> lk(m_);
+        done_.notify_one();
+      }
     }
   }
 
   std::mutex m_;
   std::condition_variable wake_, done_;
   std::vector<std::thread> threads_;
-  bool quit_ = false;
-  unsigned long generation_ = 0;
+  std::atomic<bool> quit_{false};
+  std::atomic<unsigned long long> ticket_{0};   // loop number << 16 | threads taking part
   const std::function<void(int, int)>* body_ = nullptr;
   int nitems_ = 0;
-  int taking_ = 0;
-  int pending_ = 0;
+  std::atomic<int> pending_{0};
   std::atomic<int> next_{0};
 };
 

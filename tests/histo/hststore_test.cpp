@@ -250,6 +250,34 @@ TEST_F(storetest, BinningBoxesAndBatches) {
   EXPECT_TRUE(inorder(con.out(), {" histogram nb =   0", " ==> EXITING WITHOUT ACTION"}));
 }
 
+// Boundaries of unequal widths, or out of order as set by hand: each value
+// goes to the bin a scan of the boundaries finds (the first one above it),
+// the last bin at the last boundary and just above it.
+TEST_F(storetest, BinOfEveryValueAsTheScanFindsIt) {
+  const std::vector<std::vector<float>> axes{
+      {0.0f, 0.5f, 1.0f, 4.0f, 9.0f, 9.5f, 10.0f},   // unequal widths
+      {0.0f, 1.0f, 1.0f, 1.0f, 5.0f, 10.0f},         // empty bins
+      {0.0f, 6.0f, 3.0f, 8.0f, 10.0f},               // out of order
+  };
+  for (const std::vector<float>& b : axes) {
+    const int n = static_cast<int>(b.size()) - 1;
+    setaxis(3, b.front(), b.back(), n);
+    for (int j = 1; j <= n + 1; ++j) blkhst8.xbndhst0(j, blkhst8.ixhst0(3)) = b[j - 1];
+    std::vector<float> values;
+    for (float x : b) values.insert(values.end(), {std::nextafter(x, -1e9f), x, std::nextafter(x, 1e9f)});
+    for (float v : values) {
+      if (!(v >= b.front())) continue;
+      int want = n;   // at the last boundary or just above it: the last bin
+      for (int j = n + 1; j >= 2; --j)
+        if (b[j - 1] > v) want = j - 1;
+      hstclear(3);
+      console con;
+      hstadd(&v, 1, 3);
+      EXPECT_EQ(blkhst8.nycthst0(want, 3), 1) << "v = " << v << ", " << n << " bins from " << b[1];
+    }
+  }
+}
+
 TEST_F(storetest, BoxesPauseOnceEach) {
   qel::iocom.lcrerr = true;
   setaxis(3, 0.0f, 10.0f, 10);

@@ -1,4 +1,5 @@
 // The index sort (its order on ties, its stack) and the fixed random numbers.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -83,6 +84,24 @@ TEST(sortrand, fullStackFinishesTheSegmentInPlace) {
   std::vector<float> y(n);
   for (int i = 0; i < n; ++i) y[i] = x[(i * 37) % n];   // shuffled
   expectascending(y, sorted(y));
+}
+
+// Only the first positions wanted (the kept rows of a search): they are
+// exactly those of the whole sort, ties included.
+TEST(sortrand, firstPositionsAsTheWholeSort) {
+  std::vector<float> x(1100);
+  const randblk saved = randcom;
+  for (float& v : x) v = std::floor(40.0f * qel::rand(0));
+  randcom = saved;
+  const std::vector<int> whole = sorted(x);
+  for (int nfirst : {0, 1, 5, 100, 1099, 1100}) {
+    std::vector<int> ind(x.size());
+    ranindfirst(1100, x.data(), ind.data(), nfirst);
+    EXPECT_TRUE(std::equal(ind.begin(), ind.begin() + nfirst, whole.begin())) << nfirst;
+    std::vector<int> all = ind;
+    std::sort(all.begin(), all.end());
+    for (int k = 0; k < 1100; ++k) ASSERT_EQ(all[k], k + 1) << "a permutation, nfirst " << nfirst;
+  }
 }
 
 TEST(sortrand, randomNumbersOfTheRun) {
