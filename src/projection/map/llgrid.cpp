@@ -37,14 +37,11 @@ constexpr gridllblk griddefaults{-80.0f, 80.0f, -80.0f, 80.0f, 10.0f, 10.0f, 1.0
 constexpr float labgap = 1.5f;        // labels stand this many tick lengths beyond the side
 constexpr float countslack = 0.0005f; // of an interval, added before truncating the count
 constexpr int maxgridint = 10000;      // intervals drawn at most in one family, as on the X-Y grid
-// Projected coordinates at or beyond this stand for a point the projection
-// cannot place (the kernels return 1e20 there).
-constexpr float unplaced = 1e19f;
 constexpr float turn = 360.0f;          // degrees of longitude of a turn
 constexpr float sampledeg = 1.0f;       // the extent samples the box at least every degree
 constexpr int maxsamples = 3600;        // intervals sampled at most along a side
 
-bool placeable(float v) { return std::isfinite(v) && std::fabs(v) < unplaced; }
+using contours::placeable;
 
 // Intervals sampled over a span (radians): one a degree, more when the grid
 // draws its lines in finer steps (span / npg).
@@ -161,7 +158,7 @@ class pen {
   }
   static bool project(float lon, float lat, float& x, float& y) {
     projlln(&x, &y, &lon, &lat, 1);
-    return placeable(x) && placeable(y);
+    return placeable(x, y);
   }
 
  private:
@@ -274,7 +271,7 @@ bool inmapframe(float x, float y) {
 }
 
 bool mapsymbolshown(bool projected, float xin, float yin, float x, float y) {
-  if (!placeable(x) || !placeable(y) || !inmapframe(x, y)) return false;
+  if (!placeable(x, y) || !inmapframe(x, y)) return false;
   if (!projected) {
     const gridxy_t& b = gridxy;
     return xin >= std::min(b.xgrdmin, b.xgrdmax) && xin <= std::max(b.xgrdmin, b.xgrdmax) &&
