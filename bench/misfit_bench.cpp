@@ -14,12 +14,16 @@
 // FAULTS: title line, quoted column names, then strike dip rake (degrees).
 // TENSORS: one "theta phi psi r0" a line (degrees), lines starting with #
 // skipped. OUT: "row global_error" of every tensor from the kernel.
+// A file it cannot use ends the run at once with status 2 and one line on
+// standard error naming the file, the line and what is wrong. It never
+// reads standard input.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +34,6 @@
 #include "analysis/sttonfs2.h"
 #include "fault/egfs.h"
 #include "fault/fstype.h"
-#include "general/colfile.h"
 #include "general/console.h"
 #include "math/angles.h"
 #include "math/euler.h"
@@ -52,54 +55,98 @@ constexpr int dataunit = 12;
   std::exit(2);
 }
 
+// The lines of a data file, read as a whole; any file that cannot be read
+// ends the run.
+std::vector<std::string> readlines(const char* file, const char* what) {
+  if (!sys::uopen(dataunit, file, "old")) fail(std::string(what) + " " + file + ": cannot open");
+  std::vector<std::string> lines;
+  std::string line;
+  sys::rdst r;
+  while ((r = sys::ureadline(dataunit, line)) == sys::rdst::ok) lines.push_back(line);
+  sys::uclose(dataunit);
+  if (r == sys::rdst::err)
+    fail(std::string(what) + " " + file + ": line " + std::to_string(lines.size() + 1) + ": cannot be read");
+  return lines;
+}
+
+bool blank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
+
+// Reads three numbers from one line: false when it holds fewer or another
+// value comes first.
+bool threenumbers(const std::string& line, float& a, float& b, float& c) {
+  a = b = c = std::nanf("");
+  return sys::freeread(line, {a, b, c}) == sys::rdst::ok && std::isfinite(a) && std::isfinite(b) &&
+         std::isfinite(c);
+}
+
+// The fault table: a title line, a line of three column names, then one datum
+// a line (strike, dip and rake in degrees; further values ignored; empty lines
+// skipped). Read here as a whole, so that a file that is not such a table ends
+// the run with its reason instead of opening the column reader's dialogue.
 void loadfaults(const char* file) {
+  const std::vector<std::string> lines = readlines(file, "FAULTS");
+  auto bad = [&](std::size_t line, const std::string& why) {
+    fail(std::string("FAULTS ") + file + ": line " + std::to_string(line) + ": " + why);
+  };
+  ftext<80> title;
+  if (lines.empty() || sys::freeread(lines[0], {title}) != sys::rdst::ok) bad(1, "no title");
+  ftext<11> names[3];
+  if (lines.size() < 2 || sys::freeread(lines[1], {names[0], names[1], names[2]}) != sys::rdst::ok)
+    bad(2, "no column names (three expected: strike dip rake)");
+  float a = 0, b = 0, c = 0;
+  if (threenumbers(lines[1], a, b, c)) bad(2, "a datum where the column names belong");
+
   int id = 0;
   fstype(id, 5);
   id = 100;
   fstype(id, 1);
-  auto& b = fsblk1;
-  int ierr = 0, idisp = 0, iskip = 2, ititle = 1, iheader = 2, nvar = 3, nline = 0, nrcol = 0;
-  int jcol[mcolvar], jfcol[mcolvar];
-  ftext<11> namvar[mcolvar];
-  for (int v = 1; v <= 3; ++v) {
-    const int iv = v == 1 ? b.ivazi(1) : v == 2 ? b.ivdip(1) : b.ivrak(1);
-    jcol[v - 1] = b.jfsacol(iv);
-    jfcol[v - 1] = v;
-    namvar[v - 1] = fsblk2.varfsnam(iv).view();
+  auto& fb = fsblk1;
+  const int jcol[3] = {fb.jfsacol(fb.ivazi(1)), fb.jfsacol(fb.ivdip(1)), fb.jfsacol(fb.ivrak(1))};
+  int n = 0;
+  for (std::size_t k = 2; k < lines.size(); ++k) {
+    if (blank(lines[k])) continue;
+    if (!threenumbers(lines[k], a, b, c)) bad(k + 1, "a datum needs three numbers (strike dip rake)");
+    if (n == mfs) bad(k + 1, "more than " + std::to_string(mfs) + " data");
+    ++n;
+    fb.rfs(n, jcol[0]) = a;
+    fb.rfs(n, jcol[1]) = b;
+    fb.rfs(n, jcol[2]) = c;
   }
-  ftext<80> fnam(file);
-  readreal6(ierr, fsblk2.titlefs, fnam, "fault slip data", dataunit, idisp, iskip, ititle, iheader, jcol, jfcol,
-            tarr(namvar), nvar, mcolvar, b.rfs.col(1), tarr(fsblk2.rfscolnam.ptr()), nline, nrcol, mfs,
-            mcolrfs, 0, 1);
-  if (ierr != 0 || nline < 1) fail(std::string("no fault-slip data read from ") + file);
-  b.nfs = nline;
-  for (int v = 0; v < 3; ++v) deg2rad(b.rfs.col(jcol[v]), b.rfs.col(jcol[v]), nline);
-  sdr2egfs(1, 1, nline);
+  if (n == 0) fail(std::string("FAULTS ") + file + ": no datum after the title and column names");
+  fsblk2.titlefs.assign(title.trim());
+  for (int v = 0; v < 3; ++v) fsblk2.rfscolnam(jcol[v]).assign(names[v].trim());
+  fb.nfs = n;
+  for (int v = 0; v < 3; ++v) deg2rad(fb.rfs.col(jcol[v]), fb.rfs.col(jcol[v]), n);
+  sdr2egfs(1, 1, n);
 }
 
 void loadtensors(const char* file) {
+  const std::vector<std::string> lines = readlines(file, "TENSORS");
   int id = 0;
   stttype(id, 5);
   id = 200;
   stttype(id, 1);
   auto& b = sttblk1;
-  if (!sys::uopen(dataunit, file, "old")) fail(std::string("cannot open ") + file);
   int n = 0;
-  std::string line;
-  while (sys::ureadline(dataunit, line) == sys::rdst::ok) {
-    const auto first = line.find_first_not_of(" \t");
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string& line = lines[k];
+    const auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
-    if (n == mstt) fail("more than 1100 tensors");
-    float th = 0, ph = 0, ps = 0, r0 = 0;
-    if (sys::freeread(line, {th, ph, ps, r0}) != sys::rdst::ok) fail("unreadable tensor line: " + line);
+    auto bad = [&](const std::string& why) {
+      fail(std::string("TENSORS ") + file + ": line " + std::to_string(k + 1) + ": " + why);
+    };
+    if (n == mstt) bad("more than " + std::to_string(mstt) + " tensors");
+    float th = std::nanf(""), ph = th, ps = th, r0 = th;
+    if (sys::freeread(line, {th, ph, ps, r0}) != sys::rdst::ok || !std::isfinite(th) || !std::isfinite(ph) ||
+        !std::isfinite(ps) || !std::isfinite(r0))
+      bad("a tensor needs four numbers (theta phi psi r0)");
     ++n;
     b.rstt(n, b.jsttacol(b.ivtheta)) = rad(th);
     b.rstt(n, b.jsttacol(b.ivphi)) = rad(ph);
     b.rstt(n, b.jsttacol(b.ivpsi)) = rad(ps);
     b.rstt(n, b.jsttacol(b.ivr0)) = r0;
   }
-  sys::uclose(dataunit);
-  if (n == 0) fail(std::string("no tensor in ") + file);
+  if (n == 0) fail(std::string("TENSORS ") + file + ": no tensor");
   b.nstt = n;
   auto col = [&](int iv) { return b.rstt.col(b.jsttacol(iv)); };
   eu2se231(b.sgstt.col(1, 1, 1), col(b.ivtheta), col(b.ivphi), col(b.ivpsi), n, mstt);
@@ -174,6 +221,10 @@ int main(int argc, char** argv) {
   const int passes = argc >= 4 ? std::atoi(argv[3]) : 20;
   if (passes < 1) fail("PASSES must be at least 1");
 
+  // A batch run: the keyboard is an empty stream, so that any question of
+  // the program's ends the run instead of waiting.
+  std::istringstream nokeyboard;
+  sys::setconsole(&nokeyboard, nullptr);
   sys::uopen(quietunit, "/dev/null", "unknown");
   iocom.iti = iocom.itier = keyboard_unit;
   iocom.ito = iocom.itoer = quietunit;
