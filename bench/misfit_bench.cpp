@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -55,6 +56,11 @@ constexpr int dataunit = 12;
   std::exit(2);
 }
 
+// Ends the run on line `line` (1 on) of data file `file` (its role `what`).
+[[noreturn]] void failat(const char* what, const char* file, std::size_t line, const std::string& why) {
+  fail(std::string(what) + " " + file + ": line " + std::to_string(line) + ": " + why);
+}
+
 // The lines of a data file, read as a whole; any file that cannot be read
 // ends the run.
 std::vector<std::string> readlines(const char* file, const char* what) {
@@ -64,19 +70,20 @@ std::vector<std::string> readlines(const char* file, const char* what) {
   sys::rdst r;
   while ((r = sys::ureadline(dataunit, line)) == sys::rdst::ok) lines.push_back(line);
   sys::uclose(dataunit);
-  if (r == sys::rdst::err)
-    fail(std::string(what) + " " + file + ": line " + std::to_string(lines.size() + 1) + ": cannot be read");
+  if (r == sys::rdst::err) failat(what, file, lines.size() + 1, "cannot be read");
   return lines;
 }
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
 
-// Reads three numbers from one line: false when it holds fewer or another
+// Reads v.size() numbers from one line: false when it holds fewer or another
 // value comes first.
-bool threenumbers(const std::string& line, float& a, float& b, float& c) {
-  a = b = c = std::nanf("");
-  return sys::freeread(line, {a, b, c}) == sys::rdst::ok && std::isfinite(a) && std::isfinite(b) &&
-         std::isfinite(c);
+bool numbers(const std::string& line, std::span<float> v) {
+  std::fill(v.begin(), v.end(), std::nanf(""));
+  const std::vector<sys::fitem> items(v.begin(), v.end());
+  const auto nomore = [](std::string&) { return sys::rdst::eof; };
+  return sys::freeread(line, nomore, items) == sys::rdst::ok &&
+         std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); });
 }
 
 // The fault table: a title line, a line of three column names, then one datum
@@ -85,16 +92,14 @@ bool threenumbers(const std::string& line, float& a, float& b, float& c) {
 // the run with its reason instead of opening the column reader's dialogue.
 void loadfaults(const char* file) {
   const std::vector<std::string> lines = readlines(file, "FAULTS");
-  auto bad = [&](std::size_t line, const std::string& why) {
-    fail(std::string("FAULTS ") + file + ": line " + std::to_string(line) + ": " + why);
-  };
+  auto bad = [&](std::size_t line, const std::string& why) { failat("FAULTS", file, line, why); };
   ftext<80> title;
   if (lines.empty() || sys::freeread(lines[0], {title}) != sys::rdst::ok) bad(1, "no title");
   ftext<11> names[3];
   if (lines.size() < 2 || sys::freeread(lines[1], {names[0], names[1], names[2]}) != sys::rdst::ok)
     bad(2, "no column names (three expected: strike dip rake)");
-  float a = 0, b = 0, c = 0;
-  if (threenumbers(lines[1], a, b, c)) bad(2, "a datum where the column names belong");
+  float sdr[3];
+  if (numbers(lines[1], sdr)) bad(2, "a datum where the column names belong");
 
   int id = 0;
   fstype(id, 5);
@@ -105,12 +110,10 @@ void loadfaults(const char* file) {
   int n = 0;
   for (std::size_t k = 2; k < lines.size(); ++k) {
     if (blank(lines[k])) continue;
-    if (!threenumbers(lines[k], a, b, c)) bad(k + 1, "a datum needs three numbers (strike dip rake)");
+    if (!numbers(lines[k], sdr)) bad(k + 1, "a datum needs three numbers (strike dip rake)");
     if (n == mfs) bad(k + 1, "more than " + std::to_string(mfs) + " data");
     ++n;
-    fb.rfs(n, jcol[0]) = a;
-    fb.rfs(n, jcol[1]) = b;
-    fb.rfs(n, jcol[2]) = c;
+    for (int v = 0; v < 3; ++v) fb.rfs(n, jcol[v]) = sdr[v];
   }
   if (n == 0) fail(std::string("FAULTS ") + file + ": no datum after the title and column names");
   fsblk2.titlefs.assign(title.trim());
@@ -130,21 +133,15 @@ void loadtensors(const char* file) {
   int n = 0;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& line = lines[k];
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#') continue;
-    auto bad = [&](const std::string& why) {
-      fail(std::string("TENSORS ") + file + ": line " + std::to_string(k + 1) + ": " + why);
-    };
-    if (n == mstt) bad("more than " + std::to_string(mstt) + " tensors");
-    float th = std::nanf(""), ph = th, ps = th, r0 = th;
-    if (sys::freeread(line, {th, ph, ps, r0}) != sys::rdst::ok || !std::isfinite(th) || !std::isfinite(ph) ||
-        !std::isfinite(ps) || !std::isfinite(r0))
-      bad("a tensor needs four numbers (theta phi psi r0)");
+    if (blank(line) || line[line.find_first_not_of(" \t\r")] == '#') continue;
+    if (n == mstt) failat("TENSORS", file, k + 1, "more than " + std::to_string(mstt) + " tensors");
+    float t[4];   // theta phi psi r0
+    if (!numbers(line, t)) failat("TENSORS", file, k + 1, "a tensor needs four numbers (theta phi psi r0)");
     ++n;
-    b.rstt(n, b.jsttacol(b.ivtheta)) = rad(th);
-    b.rstt(n, b.jsttacol(b.ivphi)) = rad(ph);
-    b.rstt(n, b.jsttacol(b.ivpsi)) = rad(ps);
-    b.rstt(n, b.jsttacol(b.ivr0)) = r0;
+    b.rstt(n, b.jsttacol(b.ivtheta)) = rad(t[0]);
+    b.rstt(n, b.jsttacol(b.ivphi)) = rad(t[1]);
+    b.rstt(n, b.jsttacol(b.ivpsi)) = rad(t[2]);
+    b.rstt(n, b.jsttacol(b.ivr0)) = t[3];
   }
   if (n == 0) fail(std::string("TENSORS ") + file + ": no tensor");
   b.nstt = n;

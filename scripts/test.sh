@@ -36,7 +36,7 @@ build() {
     exit 1
   fi
   echo "== $dir: $count tests"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error </dev/null
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure </dev/null
 }
 
 build build Release OFF

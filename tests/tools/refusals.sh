@@ -6,7 +6,7 @@
 # time limit fails the case.
 # Usage: refusals.sh MISFIT_BENCH
 set -u
-bench=$1
+bench=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
